@@ -1,0 +1,35 @@
+/// Small operations on UTF-8 texts. Lengths that the player sees are counted in UTF-16 units.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace fc {
+
+/// A malformed sequence reads as U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+int Utf16Length(std::string_view text);
+/// The longest start of `text` that is at most `units` long; it never splits a character.
+std::string Utf16Prefix(std::string_view text, int units);
+bool IsAscii(std::string_view text);
+
+std::string_view Trim(std::string_view text);
+bool Contains(std::string_view text, std::string_view piece);
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Keeps empty pieces: "a,,b" gives three.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+/// The pieces between runs of white space.
+std::vector<std::string_view> Words(std::string_view text);
+
+/// The whole text, give or take surrounding space and a "+", must be the number; the decimal mark is always ".".
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+/// "#rgb", "#rrggbb", "#rrggbbaa" or a plain name such as "red".
+std::optional<Color> ParseColor(std::string_view text);
+
+}  // namespace fc
