@@ -1,0 +1,31 @@
+#include "platform/services.h"
+
+#include "platform/net/http.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/stored_settings.h"
+
+namespace fc::platform {
+
+Services::Services(const Options& options) {
+    Files::Open(options.writableFolder, options.shippedFolder);
+    lock = std::make_unique<FolderLock>(Files::WritableFolder());
+    BuildSettings::Load(options.configFile);
+    StoredSettings::Load();
+}
+
+Services::~Services() {
+    Faults::Contain(StoredSettings::Flush);
+    Http::Close();
+    Files::Close();
+}
+
+void Services::BeginFrame() {
+    Files::CompleteReads();
+    Http::Poll();
+}
+
+void Services::EndFrame() { StoredSettings::EndFrame(); }
+
+}  // namespace fc::platform

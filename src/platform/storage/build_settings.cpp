@@ -1,0 +1,70 @@
+#include "platform/storage/build_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+#include "platform/storage/files.h"
+
+namespace fc::platform {
+namespace {
+
+using Json = nlohmann::json;
+
+Json settings = Json::object();
+
+const Json& At(std::string_view key) {
+    static const Json kAbsent;
+    const Json* value = &settings;
+    for (const std::string_view name : Split(key, '.')) {
+        const auto member = value->find(name);
+        if (member == value->end()) return kAbsent;
+        value = &*member;
+    }
+    return *value;
+}
+
+void OverlayFile(const Path& file) {
+    const auto text = Files::Read(file);
+    if (!text) throw std::runtime_error("Cannot read " + file.string());
+    if (!BuildSettings::Overlay(*text)) throw std::runtime_error(file.string() + " is not a JSON object");
+}
+
+}  // namespace
+
+bool BuildSettings::Has(std::string_view key) { return !At(key).is_null(); }
+
+bool BuildSettings::GetBool(std::string_view key, bool fallback) {
+    const Json& value = At(key);
+    return value.is_boolean() ? value.get<bool>() : fallback;
+}
+
+int BuildSettings::GetInt(std::string_view key, int fallback) {
+    const Json& value = At(key);
+    return value.is_number() ? ToInt(value.get<double>()) : fallback;
+}
+
+float BuildSettings::GetFloat(std::string_view key, float fallback) {
+    const Json& value = At(key);
+    return value.is_number() ? value.get<float>() : fallback;
+}
+
+std::string BuildSettings::GetString(std::string_view key, std::string_view fallback) {
+    const Json& value = At(key);
+    return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+std::string BuildSettings::GetJson(std::string_view key) { return At(key).dump(); }
+
+bool BuildSettings::Overlay(std::string_view json) {
+    const Json patch = Json::parse(json, nullptr, false);
+    if (patch.is_object()) settings.merge_patch(patch);
+    return patch.is_object();
+}
+
+void BuildSettings::Load(const Path& configFile) {
+    settings = Json::object();
+    OverlayFile(Files::ShippedFolder() / "settings/build.json");
+    if (!configFile.empty()) OverlayFile(configFile);
+}
+
+}  // namespace fc::platform

@@ -1,0 +1,49 @@
+/// The writable folder, the read-only shipped folder, and the one way in which the game writes a file.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/event.h"
+#include "platform/transfer.h"
+
+namespace fc::platform {
+
+using Path = std::filesystem::path;
+
+class Files {
+public:
+    /// Absolute, with no trailing "/". Throws while no `Services` object is open.
+    static const Path& WritableFolder();
+    /// `assets` beside the executable or, when installed, `../share/fourcandles`.
+    static const Path& ShippedFolder();
+
+    static bool Exists(const Path& file);
+    /// The whole file; nothing when it is missing or cannot be read.
+    static std::optional<std::string> Read(const Path& file);
+    /// Done at the start of the next frame, in the order asked, whatever the speed of the disk.
+    static PendingTransfer ReadAsync(const Path& file);
+
+    /// Writes a temporary file and renames it, so a kill at any instant leaves the whole old or the whole new file.
+    /// Missing folders are made. A failure keeps the old file, raises `onWriteFailed` and gives false.
+    static bool Replace(const Path& file, std::string_view bytes);
+    /// True when the file is gone, also when it never was there.
+    static bool Delete(const Path& file);
+
+    /// Raised with the file at each failed `Replace`.
+    static inline Event<const Path&> onWriteFailed;
+    /// For tests: asked before each `Replace`, which fails as on a full disk when the answer is false.
+    static inline std::function<bool(const Path&)> writeGate;
+
+private:
+    friend class Services;
+
+    static void Open(const Path& writableFolder, const Path& shippedFolder);
+    static void CompleteReads();
+    static void Close();
+};
+
+}  // namespace fc::platform

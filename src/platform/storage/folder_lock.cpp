@@ -1,0 +1,17 @@
+#include "platform/storage/folder_lock.h"
+
+#include <sys/file.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace fc::platform {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor(folder, O_RDONLY | O_DIRECTORY) {
+    // Any other failure means a file system without locks, which is no reason to keep the player out.
+    if (flock(descriptor.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error("Another copy of the game is already running on " + folder.string());
+    }
+}
+
+}  // namespace fc::platform

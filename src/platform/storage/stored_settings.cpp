@@ -1,0 +1,154 @@
+#include "platform/storage/stored_settings.h"
+
+#include <fmt/core.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <variant>
+
+#include "engine/base/math.h"
+#include "platform/storage/files.h"
+
+namespace fc::platform {
+namespace {
+
+using Json = nlohmann::json;
+using Value = std::variant<int, float, std::string>;
+
+/// How long a failed write waits before it is tried again, unless something else changes first.
+constexpr int kRetryFrames = 150;
+
+std::map<std::string, Value, std::less<>> values;
+bool isDirty = false;
+int framesUntilWrite = 0;
+
+Path File() { return Files::WritableFolder() / "settings.json"; }
+
+void MarkChanged() {
+    isDirty = true;
+    framesUntilWrite = 0;
+}
+
+template <class T>
+const T* Find(std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+template <class T>
+void Store(std::string_view key, T value) {
+    if (const T* stored = Find<T>(key); stored && *stored == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    MarkChanged();
+}
+
+/// JSON has no form for the infinities and NaN, and the file must stay readable.
+float Finite(double value) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return std::isnan(value) ? 0 : static_cast<float>(std::clamp(value, -kLargest, kLargest));
+}
+
+std::string Write(int value) { return std::to_string(value); }
+
+/// The shortest digits that read back the same, and always recognisable as a real.
+std::string Write(float value) {
+    const std::string digits = fmt::format("{}", value);
+    return digits.find_first_of(".e") == std::string::npos ? digits + ".0" : digits;
+}
+
+std::string Write(const std::string& text) { return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::string WriteValue(const Value& value) {
+    return std::visit([](const auto& held) { return Write(held); }, value);
+}
+
+std::string WriteAll() {
+    std::string members;
+    for (const auto& [key, value] : values) {
+        members += fmt::format("{}\n  {}: {}", members.empty() ? "" : ",", Write(key), WriteValue(value));
+    }
+    return "{" + members + "\n}\n";
+}
+
+bool ReadAll(const std::string& text) {
+    const Json document = Json::parse(text, nullptr, false);
+    if (!document.is_object()) return false;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer()) {
+            values[key] = ToInt(value.get<double>());
+        } else if (value.is_number_float()) {
+            values[key] = Finite(value.get<double>());
+        } else if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool StoredSettings::HasKey(std::string_view key) { return values.contains(key); }
+
+int StoredSettings::GetInt(std::string_view key, int fallback) {
+    const int* value = Find<int>(key);
+    return value ? *value : fallback;
+}
+
+float StoredSettings::GetFloat(std::string_view key, float fallback) {
+    if (const int* whole = Find<int>(key)) return static_cast<float>(*whole);
+    const float* value = Find<float>(key);
+    return value ? *value : fallback;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) {
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(fallback);
+}
+
+std::string StoredSettings::GetJson(std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? "null" : WriteValue(found->second);
+}
+
+void StoredSettings::SetInt(std::string_view key, int value) { Store(key, value); }
+
+void StoredSettings::SetFloat(std::string_view key, float value) { Store(key, Finite(value)); }
+
+void StoredSettings::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+
+void StoredSettings::DeleteKey(std::string_view key) {
+    if (values.erase(std::string(key)) > 0) MarkChanged();
+}
+
+void StoredSettings::DeleteAll() {
+    values.clear();
+    MarkChanged();
+}
+
+bool StoredSettings::Flush() {
+    if (isDirty) isDirty = !Files::Replace(File(), WriteAll());
+    return !isDirty;
+}
+
+void StoredSettings::Load() {
+    values.clear();
+    isDirty = false;
+    if (!Files::Exists(File())) return;
+    const auto text = Files::Read(File());
+    if (!text || !ReadAll(*text)) {
+        throw std::runtime_error(
+            fmt::format("{} is damaged or unreadable; repair it or move it away, then start again", File().string()));
+    }
+}
+
+void StoredSettings::EndFrame() {
+    if (framesUntilWrite > 0) {
+        --framesUntilWrite;
+    } else if (!Flush()) {
+        framesUntilWrite = kRetryFrames;
+    }
+}
+
+}  // namespace fc::platform
