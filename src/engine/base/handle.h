@@ -55,6 +55,9 @@ private:
 
 [[noreturn]] void ThrowEmptyHandle(const std::type_info& pointerType);
 
+template <class Derived, class Base>
+concept DerivedOnly = !std::same_as<Derived, Base> && std::convertible_to<Derived*, Base*>;
+
 template <class T>
 class Handle {
 public:
@@ -69,6 +72,7 @@ public:
     /// Null when empty. Keep the pointer no longer than the running callback.
     T* Get() const { return life.IsAlive() ? target : nullptr; }
     explicit operator bool() const { return life.IsAlive(); }
+    const Life& Lifetime() const { return life; }
 
     T* operator->() const {
         if (!life.IsAlive()) ThrowEmptyHandle(typeid(T*));
