@@ -14,5 +14,15 @@ add_custom_target(pictures
   COMMENT "Making pictures and sound"
   USES_TERMINAL)
 
+# The tables and the dictionaries, in both scripts.
+file(GLOB_RECURSE TEXT_SOURCES CONFIGURE_DEPENDS src/*.h src/*.cpp assets/scenes/*.xml assets/tables/*.json
+     assets/texts/*.json)
+add_custom_command(OUTPUT texts.stamp
+  COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tools/assets/texts.py --out ${SHIPPED_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch texts.stamp
+  DEPENDS tools/assets/texts.py ${TEXT_SOURCES}
+  COMMENT "Making tables and dictionaries")
+add_custom_target(texts DEPENDS texts.stamp)
+
 add_custom_target(assets ALL)
-add_dependencies(assets pictures)
+add_dependencies(assets pictures texts)
