@@ -36,7 +36,23 @@ public:
     int characterLimit = 0;
 
 private:
+    void OnLoaded() override { Show(); }
+    void OnEnable() override { Show(); }
+    void OnDisable() override;
+    void OnFrame() override;
+
+    /// Puts as much of `text` at the caret as the limit allows.
+    void Insert(std::string_view text);
+    void Erase(size_t index);
+    void Change(std::string newValue);
+    void MoveCaret(size_t index);
+    void Show();
+
     std::string value;
+    std::string composition;
+    /// In characters of `value`.
+    size_t caret = 0;
+    double caretMovedAt = 0;
 };
 
 }  // namespace fc

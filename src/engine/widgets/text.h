@@ -1,16 +1,29 @@
-/// A text in its object's rectangle, with <color=...> and <b> tags unless it is plain.
+/// A text in its object's rectangle, with <color=...>, <b> and <size=...> tags unless it is plain. On an object with no
+/// size it spreads from the pivot.
 #pragma once
+
+#include <optional>
 
 #include "engine/graphics/graphic.h"
 #include "engine/widgets/layouts.h"
 
 namespace fc {
 
+struct TextLayout;
+
 class Text : public Graphic {
 public:
     enum class Font { Body, Heading };
     enum class Align { Left, Center, Right };
     enum class VerticalAlign { Top, Middle, Bottom };
+
+    /// What an input field marks in its text, counted in characters.
+    struct Editing {
+        size_t caret = 0;
+        /// That many characters before the caret are underlined.
+        size_t composing = 0;
+        bool showsCaret = true;
+    };
 
     Text();
     ~Text() override;
@@ -24,6 +37,10 @@ public:
 
     /// The size that the text takes at the object's width.
     Vec2 PreferredSize() const;
+    /// The size that the text takes when no line wraps.
+    Vec2 UnwrappedSize() const;
+    /// The gap between characters of the first line that lies nearest to `x`, in the object's units.
+    size_t GapNearest(float x) const;
     /// False when the text runs out of the object's rectangle.
     bool Fits() const;
 
@@ -31,6 +48,7 @@ public:
     static void SetTranslator(std::function<std::string(const std::string&)> translate);
 
     void Paint(const Painter& painter, const Rect& rect) const override;
+    Rect Bounds(const Rect& rect) const override;
     void DeclareFields(Fields& fields) override;
 
     Font font = Font::Body;
@@ -48,9 +66,17 @@ public:
     /// The width of an outline, in the units of the font size.
     float outline = 0;
     Color outlineColor = Color::Bytes(0x14, 0x0d, 0x1c);
+    std::optional<Editing> editing;
 
 private:
     struct Cache;
+
+    /// Shrinks the text as far as allowed to fit `box`.
+    const TextLayout& LayOut(Vec2 box) const;
+    /// Where a line of that width starts, and where the text's top is.
+    Vec2 Corner(const TextLayout& layout, const Rect& rect, float lineWidth) const;
+    float ScrollToCaret(const TextLayout& layout, const Rect& rect) const;
+    void PaintEditing(const Painter& painter, const TextLayout& layout, const Rect& rect) const;
 
     std::string text;
     bool isFromLayout = true;
