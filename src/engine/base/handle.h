@@ -65,6 +65,8 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target) : target(target), life(target ? target->Lifetime() : Life()) {}
     Handle(T& target) : Handle(&target) {}
+    /// For an interface that something tracked implements.
+    Handle(T* target, Life life) : target(target), life(std::move(life)) {}
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Handle(const Handle<Derived>& other)
         : Handle(other.Get()) {}

@@ -121,7 +121,9 @@ void Text::SetTranslator(std::function<std::string(const std::string&)> translat
     ++translatorVersion;
 }
 
-Vec2 Text::PreferredSize() const { return cache->measured.Get(Value(), Cache::ConditionsOf(*this, Self().Size().x)).size; }
+Vec2 Text::PreferredSize() const {
+    return cache->measured.Get(Value(), Cache::ConditionsOf(*this, Self().Size().x)).size;
+}
 
 Vec2 Text::UnwrappedSize() const { return cache->measured.Get(Value(), Cache::ConditionsOf(*this, 0)).size; }
 
