@@ -35,7 +35,7 @@ BARE = {
     "Menu": {
         "menu": ("scroll-unfurled", GOLD),
         "create": ("cauldron", GOLD),
-        "staff": ("cultist", GOLD),
+        "staff": ("cowled", GOLD),
         "totem": ("pentacle", GOLD),
         "store": ("shop", GOLD),
         "mystery": ("crystal-ball", GOLD),
@@ -68,7 +68,7 @@ BARE = {
         "flee": ("run", BONE),
         "gallery": ("mona-lisa", GOLD),
         "gift": ("present", ROSE),
-        "grave": ("hasty-grave", STEEL),
+        "grave": ("tombstone", STEEL),
         "help": ("help", GOLD),
         "hero": ("visored-helm", STEEL),
         "journal": ("quill-ink", GOLD),

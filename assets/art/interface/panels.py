@@ -4,7 +4,7 @@ from artkit import *
 
 from .style import *
 
-SKILL_PLATE = "#9a8f85"  # black, blue, green, white and yellow names all read on it
+SKILL_PLATE = "#8b8078"  # black, blue, green, white and yellow names all read on it
 
 
 def trimmed(width, height, radius):
