@@ -112,7 +112,8 @@ def remembered(render, folder, only, *inputs):
         manifest = json.loads(file.read_bytes())
         if all(cache.entry(name).exists() for name in manifest["files"].values()):
             return manifest
-    manifest = render(folder, only)
+    with ProcessPoolExecutor(1) as process:  # apart, so that a picture module and a sound module may share a name
+        manifest = process.submit(render, folder, only).result()
     cache.replace(file, json.dumps(manifest).encode())
     return manifest
 
