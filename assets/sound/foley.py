@@ -12,7 +12,8 @@ from synth import (RATE, TAU, contour, faded, filtered, hiss, mix, noise, phase_
 
 def phrase(instrument, notes, step):
     """Notes written as in a score, with `step` seconds to the eighth."""
-    return mix(*((start * step, instrument(hertz(pitch(name)), length * step)) for start, length, name in read_bar(notes)))
+    return mix(*((start * step, instrument(hertz(pitch(name)), length * step))
+                 for start, length, name in read_bar(notes)))
 
 
 def chord(instrument, notes, held):
@@ -58,7 +59,8 @@ def snap(variety):
 
 
 def clink(variety):
-    return struck(1900 + 900 * variety, 0.3, [(1, 1, 0.06), (1.47, 0.5, 0.045), (2.31, 0.3, 0.03), (3.4, 0.1, 0.015)], 0.001)
+    partials = [(1, 1, 0.06), (1.47, 0.5, 0.045), (2.31, 0.3, 0.03), (3.4, 0.1, 0.015)]
+    return struck(1900 + 900 * variety, 0.3, partials, attack=0.001)
 
 
 def rustle(seconds, seed=0):
@@ -71,7 +73,8 @@ def quill(*strokes):
     events, now = [], 0
     for index, seconds in enumerate(strokes):
         centres = (3400, 2000) if index % 2 else (1700, 3000)
-        events.append((now, whoosh(seconds, *centres, peak=0.3, seed=index) * (0.4 + 0.6 * flutter(seconds, 160, index))))
+        scratch = 0.4 + 0.6 * flutter(seconds, 160, index)
+        events.append((now, whoosh(seconds, *centres, peak=0.3, seed=index) * scratch))
         now += seconds + 0.015
     return mix(*events)
 

@@ -22,7 +22,7 @@ def plucked(frequency, seconds, life, place, dullness):
 
 
 def sustained(frequency, held, levels, attack, release, vibrato=0.004, rate=5.2):
-    """A blown or bowed note. Upper harmonics speak later than the fundamental, and vibrato comes once it has settled."""
+    """A blown or bowed note. Upper harmonics speak late, and vibrato comes once the note has settled."""
     t = times(held + release)
     phase = phase_of(frequency * (1 + vibrato * np.clip(t * 2.5 - 0.4, 0, 1) * np.sin(TAU * rate * t)))
     breath = faded(0.75 + 0.25 * np.exp(-t / 0.5), attack, release)
@@ -32,7 +32,8 @@ def sustained(frequency, held, levels, attack, release, vibrato=0.004, rate=5.2)
 
 
 def celesta(frequency, held=0):
-    return struck(frequency, 1.8, [(1, 1, 0.5), (2, 0.22, 0.3), (3.01, 0.06, 0.18), (4.02, 0.14, 0.1), (6.8, 0.04, 0.04)])
+    return struck(frequency, 1.8, [(1, 1, 0.5), (2, 0.22, 0.3), (3.01, 0.06, 0.18), (4.02, 0.14, 0.1),
+                                   (6.8, 0.04, 0.04)])
 
 
 def bell(frequency, held=0):
@@ -70,7 +71,8 @@ def clarinet(frequency, held):
 
 def bassoon(frequency, held):
     harmonics = np.arange(1, 17)
-    levels = resonance(harmonics * frequency, 480, 0.7) + 0.25 * resonance(harmonics * frequency, 1150, 0.4) + 0.3 / harmonics ** 2
+    partials = harmonics * frequency
+    levels = resonance(partials, 480, 0.7) + 0.25 * resonance(partials, 1150, 0.4) + 0.3 / harmonics ** 2
     return sustained(frequency, held * 0.85, levels, 0.03, 0.08, 0.003)
 
 
@@ -96,7 +98,8 @@ def strings(frequency, held):
 
 
 def timpani(frequency, held=0):
-    skin = struck(frequency, 1.3, [(1, 1, 0.35), (1.5, 0.5, 0.28), (1.98, 0.35, 0.2), (2.44, 0.2, 0.12), (2.9, 0.1, 0.08)])
+    skin = struck(frequency, 1.3, [(1, 1, 0.35), (1.5, 0.5, 0.28), (1.98, 0.35, 0.2), (2.44, 0.2, 0.12),
+                                   (2.9, 0.1, 0.08)])
     return mix((0, skin), (0, faded(hiss(0.06, 450, 1), 0.002, 0.055) * 0.5))
 
 

@@ -61,7 +61,7 @@ class Theme:
 
     def bars(self):
         """The chords and the melody of each bar."""
-        return [(chords.split(), tune) for chords, tune in zip(self.harmony.split("|"), self.melody.split("|"), strict=True)]
+        return zip(map(str.split, self.harmony.split("|")), self.melody.split("|"), strict=True)
 
 
 @dataclass(frozen=True)
@@ -94,8 +94,8 @@ class Backing:
             # A note held across a change of chord moves with it.
             cuts = [start, *(beat for beat in range(start + 1, start + length) if beat % span == 0), start + length]
             for begin, end in itertools.pairwise(cuts):
-                is_new_chord = begin % span == 0
-                for semitones in self._pitches("root" if name == "fifth" and is_new_chord else name, chords[begin // span]):
+                tone = "root" if name == "fifth" and begin % span == 0 else name  # a new chord enters on its root
+                for semitones in self._pitches(tone, chords[begin // span]):
                     yield begin, end - begin, semitones
 
     def _pitches(self, name, chord):

@@ -38,7 +38,8 @@ def phase_of(frequencies):
 def faded(signal, attack=0.002, release=0.02):
     """Starts and ends at zero, so that the cut is never heard."""
     t = np.arange(len(signal)) / RATE
-    return signal * (np.sin(np.minimum(t / attack, 1) * TAU / 4) * np.sin(np.minimum(t[::-1] / release, 1) * TAU / 4)) ** 2
+    rise, fall = (np.sin(np.minimum(ramp, 1) * TAU / 4) ** 2 for ramp in (t / attack, t[::-1] / release))
+    return signal * rise * fall
 
 
 def noise(seconds, seed=0):

@@ -11,9 +11,11 @@ import json
 import os
 import pkgutil
 import shutil
+import struct
 import subprocess
 import sys
 import time
+import wave
 from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
 from pathlib import Path
 
@@ -30,7 +32,7 @@ SECTIONS = ("sprites", "clips", "sounds", "files")  # "files" maps each output t
 
 
 def sources_digest(*folders):
-    return cache.digest_files(file for folder in folders for file in folder.rglob("*") if file.suffix in (".py", ".svg"))
+    return cache.digest_files(file for folder in folders for file in folder.rglob("*.py"))
 
 
 def generated(folder, function):
@@ -88,10 +90,22 @@ def render_art(folder, only):
     return {"sprites": sprites, "clips": clips, "files": files}
 
 
+def seconds_of(file):
+    if file.suffix == ".wav":
+        with wave.open(str(file)) as reader:
+            return reader.getnframes() / reader.getframerate()
+    # Ogg Vorbis gives its rate in the first header, and its sample count in the last page.
+    data = file.read_bytes()
+    (rate,) = struct.unpack_from("<12xI", data, data.index(b"\x01vorbis"))
+    (samples,) = struct.unpack_from("<6xQ", data, data.rindex(b"OggS\0"))
+    return samples / rate
+
+
 def render_sound(sound, name):
+    """Renders into the cache unless it is there already, and returns the sound's entry in the index."""
     if not cache.entry(name).exists():
         cache.replace(cache.entry(name), sound.encode())
-    return name
+    return {"file": f"{sound.path}.{sound.extension}", "seconds": round(seconds_of(cache.entry(name)), 3)}
 
 
 def render_sounds(folder, only):
@@ -100,9 +114,9 @@ def render_sounds(folder, only):
     wanted = [sound for path, sound in by_path(generated(folder, "sounds")).items() if path.startswith(only)]
     sources = sources_digest(folder)
     names = [f"{cache.digest(sources, sound.path)}.{sound.extension}" for sound in wanted]
-    sounds = {sound.path: f"{sound.path}.{sound.extension}" for sound in wanted}
     with ProcessPoolExecutor(WORKERS) as pool:
-        return {"sounds": sounds, "files": dict(zip(sounds.values(), pool.map(render_sound, wanted, names)))}
+        sounds = {sound.path: entry for sound, entry in zip(wanted, pool.map(render_sound, wanted, names))}
+    return {"sounds": sounds, "files": {entry["file"]: name for entry, name in zip(sounds.values(), names)}}
 
 
 def remembered(render, folder, only, *inputs):

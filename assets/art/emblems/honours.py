@@ -9,11 +9,13 @@ MEDALS = {1: (GILT, RED), 2: (SILVER, "#3f7fd0"), 3: (BRONZE, "#3f9f68")}
 CUPS = {
     "mrjs": (GILT, "biceps", "M64 44H192Q196 150 128 168Q60 150 64 44Z",
              "M68 62H24Q18 130 84 142L78 126Q40 116 42 80H68Z"),
-    "qgqc": (("#ffe6f2", "#f59ac4", "#b04c86"), "lips", "M128 62Q150 22 184 40Q226 84 128 172Q30 84 72 40Q106 22 128 62Z",
+    "qgqc": (("#ffe6f2", "#f59ac4", "#b04c86"), "lips",
+             "M128 62Q150 22 184 40Q226 84 128 172Q30 84 72 40Q106 22 128 62Z",
              "M70 76Q36 70 12 40Q8 78 26 88Q16 92 18 98Q28 114 46 114Q44 130 92 134Z"),
     "rbjf": (SILVER, "peace-dove", "M48 66H208Q204 152 128 168Q52 152 48 66Z",
              "M128 66Q96 56 98 30Q120 14 128 6ZM104 68Q66 64 60 30Q96 32 104 68Z"),
-    "mstz": (("#ff9c8a", "#d23c48", RED_DARK), "daemon-skull", "M70 50L98 64L128 40L158 64L186 50L180 130L128 172L76 130Z",
+    "mstz": (("#ff9c8a", "#d23c48", RED_DARK), "daemon-skull",
+             "M70 50L98 64L128 40L158 64L186 50L180 130L128 172L76 130Z",
              "M78 124Q6 104 30 14Q40 72 76 80Z"),
 }
 
@@ -22,7 +24,8 @@ def star(lit):
     points = star_points(40, 43, 36, 18)
     if not lit:
         return polygon(points, "#4a3d63", **inked(5))
-    facets = "".join(polygon([(40, 43), points[tip], points[tip + 1]], GOLD_DARK, opacity=0.35) for tip in range(0, 10, 2))
+    facets = "".join(polygon([(40, 43), points[tip], points[tip + 1]], GOLD_DARK, opacity=0.35)
+                     for tip in range(0, 10, 2))
     return polygon(points, linear("#fff3b8", "#ffc23c")) + facets + polygon(points, **inked(5))
 
 

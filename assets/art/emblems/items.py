@@ -79,14 +79,16 @@ def notebook():
 
 def torn_scroll(colour, motif):
     sheet = "M44 36H148V128L136 142L126 132L114 166L98 148L84 172L70 150L56 160L44 144Z"
-    return tilted(path(sheet, linear(PAPER_LIGHT, PAPER_DARK), **inked(6)) + emblem(motif, 96, 95, 72, shade(colour, 0.2))
+    return tilted(path(sheet, linear(PAPER_LIGHT, PAPER_DARK), **inked(6))
+                  + emblem(motif, 96, 95, 72, shade(colour, 0.2))
                   + rect(20, 26, 152, 16, colour, 8, **inked(5))
                   + rect(36, 18, 120, 32, linear(PAPER_LIGHT, PAPER_DARK), 12, **inked(6)))
 
 
 def sack(colour, badge=""):
     body = "M76 62Q24 92 26 140Q28 180 96 180Q164 180 166 140Q168 92 116 62Z"
-    return (path("M76 62Q62 40 54 22Q72 28 80 16Q96 28 112 16Q120 28 138 22Q130 40 116 62Z", tint(colour, 0.15), **inked(6))
+    return (path("M76 62Q62 40 54 22Q72 28 80 16Q96 28 112 16Q120 28 138 22Q130 40 116 62Z", tint(colour, 0.15),
+                 **inked(6))
             + path(body, colour) + clipped(path(body), path("M124 60Q170 160 40 172V190H180V60Z", shade(colour)))
             + path(body, **inked(6)) + line("M44 122Q48 100 64 88", WHITE, 5, opacity=0.45)
             + rect(68, 54, 56, 15, gold(), 7, **inked(5)) + badge)

@@ -54,14 +54,16 @@ def hand():
              "H62Q40 152 16 120Q6 104 20 97Q34 92 52 118Z")
     return (path("M57 32Q58 14 68 5Q78 14 79 32Z", RED, **inked(5)) + path(glove, "#fffaf0")
             + clipped(path(glove), path("M140 80Q146 150 50 156V180H170V80Z", "#d9cbe0")) + path(glove, **inked())
-            + line("M84 78V104M112 84V106M137 94V110", INK, 5) + rect(52, 164, 96, 30, linear(RED, RED_DARK), 9, **inked())
+            + line("M84 78V104M112 84V106M137 94V110", INK, 5)
+            + rect(52, 164, 96, 30, linear(RED, RED_DARK), 9, **inked())
             + circle(126, 179, 6, GOLD_LIGHT))
 
 
 def dividers():
     fading = linear((GOLD, 0, 0), (GOLD, 1, 0.25), (GOLD, 1, 0.75), (GOLD, 0, 1), end=(1, 0))
     wing = rect(0, 18, 368, 4, linear((GOLD, 0), GOLD, end=(1, 0))) + lozenge(368, 20, 10, 7, GOLD)
-    yield Picture("UI/Divider/ornate", 800, 40, mirrored(wing, 400) + lozenge(400, 20, 20, 19, gold()) + jewel(400, 20, 11))
+    yield Picture("UI/Divider/ornate", 800, 40, mirrored(wing, 400) + lozenge(400, 20, 20, 19, gold())
+                  + jewel(400, 20, 11))
     yield sliced("Divider/gold", 400, 4, rect(0, 0, 400, 4, fading), (100, 0, 100, 0))
     yield sliced("Divider/plain", 32, 4, rect(0, 0.5, 32, 3, EDGE, 1.5), (4, 0, 4, 0))
 

@@ -74,12 +74,13 @@ def frames():
     for grade, colour in GRADE_COLOURS.items():
         backing = radial(shade(colour, 0.5), WELL, radius=0.75)
         yield sliced(f"Frame/item_{grade}", 160, 160, frame(linear(tint(colour, 0.45), colour), backing), 40)
-    rim = inset(240, 240, 16, "none", 22, **inked(28)) + rect(16, 16, 208, 208, radius=6, stroke=gold(), stroke_width=18)
-    rim += rect(16, 16, 208, 208, radius=6, stroke=GOLD_DARK, stroke_width=3)
+    rim = "".join(inset(240, 240, 16, "none", 22, stroke=colour, stroke_width=width)
+                  for colour, width in ((INK, 28), (gold(), 18), (GOLD_DARK, 3)))
     rosette = polygon(star_points(26, 26, 24, 17, 8), gold(), **inked(4)) + jewel(26, 26, 10)
     yield sliced("Frame/gallery", 240, 240, rim + in_corners(240, 240, rosette), 56)
     halo = inset(160, 160, 14, "none", 40, stroke=CANDLE, stroke_width=12, filter=blur(5))
-    yield sliced("Frame/selected", 160, 160, halo + inset(160, 160, 14, "none", 40, stroke=GOLD_LIGHT, stroke_width=6), 52)
+    yield sliced("Frame/selected", 160, 160,
+                 halo + inset(160, 160, 14, "none", 40, stroke=GOLD_LIGHT, stroke_width=6), 52)
     yield Picture("UI/Frame/round", 200, 200, layers(200, 200, 100, (0, INK), (4, gold()), (12, INK), (15, velvet)))
 
 
@@ -93,7 +94,8 @@ def pictures():
     yield sliced("Panel/input", 96, 96, well(QUIET), 24)
     yield sliced("Panel/plate", 96, 64, layers(96, 64, 16, (0, INK), (2, linear(tint(SKILL_PLATE), shade(SKILL_PLATE))),
                                                (5, SKILL_PLATE)), 20)
-    yield sliced("Panel/tooltip", 96, 96, inset(96, 96, 3, WELL, 24, fill_opacity=0.96, stroke=gold(), stroke_width=4), 28)
+    yield sliced("Panel/tooltip", 96, 96,
+                 inset(96, 96, 3, WELL, 24, fill_opacity=0.96, stroke=gold(), stroke_width=4), 28)
     yield sliced("Panel/strip", 480, 64, rect(0, 0, 480, 64, linear((INK, 0, 0), (INK, 0.85, 0.25), (INK, 0.85, 0.75),
                                                                     (INK, 0, 1), end=(1, 0))), (120, 0, 120, 0))
     yield sliced("Panel/paper", 320, 320, paper(), 72)
