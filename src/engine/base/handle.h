@@ -67,6 +67,8 @@ public:
     Handle(T& target) : Handle(&target) {}
     /// For an interface that something tracked implements.
     Handle(T* target, Life life) : target(target), life(std::move(life)) {}
+    template <DerivedOnly<T> Derived>
+    Handle(Derived* target) : target(target), life(target ? target->Lifetime() : Life()) {}
     template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Handle(const Handle<Derived>& other)
         : Handle(other.Get()) {}

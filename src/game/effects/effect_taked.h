@@ -1,0 +1,40 @@
+/// Applies the effects of random events, monster skills, training materials and strengthening methods. Those that last
+/// a while are undone by timers of the clock, and are not saved.
+#pragma once
+
+#include "engine/base/handle.h"
+#include "game/rules/attributes.h"
+#include "tables/records.h"
+
+namespace fc {
+
+class Monstereak;
+class Summoner;
+
+class EffectTaked {
+public:
+    /// The percentages of the running any-time event, by attribute.
+    static inline PerAttribute amendNums{};
+
+    /// With an empty monster, one that has ended included, the event's effects on it are skipped.
+    static void EffectForced(const RandomEventInfo& event, Handle<Monstereak> monster);
+    static void EffectForced(const SkillInfo& skill, Monstereak& monster);
+    /// Saves the summoner.
+    static void EffectForced(const MaterialInfo& material, Summoner& summoner);
+
+    /// Keeps the method for the making and sets the making's speed from it. `Making` calls it; a plan only carries
+    /// the method's `strengthenId`.
+    static void EffectForced(const StrengthenInfo& method);
+    /// Applies the kept method to the making that has reached 100 %.
+    static void EffectForced(MonstereakInfo& finished);
+
+    /// The event form of `EffectForced`, to hand to an event's popup.
+    static void ApplyEvent(const RandomEventInfo& event, Handle<Monstereak> monster);
+
+    static void Reset();
+
+private:
+    static inline StrengthenInfo strengthenInfo;
+};
+
+}  // namespace fc

@@ -1,0 +1,62 @@
+/// Keeps the monsters in the field, gives them their weekly step, and remembers the best of them for the yearly award.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/field/monstereak.h"
+
+namespace fc {
+
+class Text;
+
+class MonstereakController : public Component {
+public:
+    static inline Handle<MonstereakController> instance;
+
+    /// In order of creation.
+    static inline std::vector<Handle<Monstereak>> monsList;
+    static Handle<Monstereak> Named(const std::string& name);
+
+    /// Among the incursions that have ended since the scene loaded; the first to end sets all four.
+    static inline std::optional<MonstereakInfo> mostSumInfo;
+    static inline std::optional<MonstereakInfo> mostChrInfo;
+    static inline std::optional<MonstereakInfo> mostKillTopInfo;
+    static inline std::optional<MonstereakInfo> mostKillLowInfo;
+
+    /// The seconds since the last weekly step.
+    static inline float arriveTime = 0;
+    /// The judges have marked the present making.
+    static inline bool isMarked = false;
+
+    /// The template of one weekly bar.
+    Handle<Object> histogram;
+
+    /// Places the monster of a completed making. Its row takes the place of the making slot.
+    Monstereak& CreateMonstereak(const MonstereakInfo& made);
+    /// Removes the monster, its card and its row.
+    static void DestroyMonstereak(Monstereak& monster);
+
+    /// Brings back the saved monsters and, a moment later, the saved making.
+    void SetAliveMonsters();
+    /// Shows the research window once, so that it takes up running research, and fills the monster gallery.
+    static void ResumeRes();
+
+    static void DoDamge();
+    static void SetMostInfo(const Monstereak& monster);
+
+    /// Colours a personality's name by its grade, given its row or its key.
+    static void SetMspTextColor(Text& text, int idx);
+    static void SetMspTextColor(Text& text, const std::string& msp);
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    Monstereak& NewMonster();
+    Routine SetOnHatchMonster(MonstereakInfo saved);
+};
+
+}  // namespace fc

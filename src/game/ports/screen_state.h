@@ -1,0 +1,39 @@
+/// What the screens and the rules leave for each other between frames. All of it starts afresh with the scene.
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/base/handle.h"
+
+namespace fc {
+
+class Object;
+
+struct ScreenState {
+    /// `HowItShowUp` is sliding a window in.
+    static inline bool isShowing = false;
+    /// `ConnectWin` is telling the opening story.
+    static inline bool isStoryShowing = false;
+    /// Someone was hired since `HireWin` last showed.
+    static inline bool hasHired = false;
+    /// The finished-research tips that `ResearchWin` has queued. The clock shows the last and waits for it.
+    static inline std::vector<Handle<Object>> resWindows;
+
+    static void Reset();
+};
+
+/// The pictures that the galleries may show.
+struct Gallery {
+    static inline std::set<int> unLockMracePic;
+    /// Each is a `MonsterPictureId`.
+    static inline std::set<int> unlockMonsterPic;
+    /// Art numbers.
+    static inline std::set<int> unlockSummonerPic;
+
+    static constexpr int MonsterPictureId(int raceId, int picture) { return raceId * 10 + picture; }
+
+    static void Reset();
+};
+
+}  // namespace fc
