@@ -35,7 +35,7 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// One frame: input, first frames, fixed steps, per-frame steps, timers, routines, tweens, late steps, layout and
+    /// One frame: input, first frames, fixed steps, per-frame steps, timers, routines, tweens, layout, late steps and
     /// last a scene load that was asked for. Only a scene that cannot be loaded throws.
     void Step(float seconds);
     /// Runs that much time in frames of 1/30 s.

@@ -37,7 +37,7 @@ constexpr float Clamp01(float value) { return value > 0 ? std::min(value, 1.0f) 
 /// The point `t` of the way from `from` to `to`; `t` is not clamped.
 template <class T>
 constexpr T Lerp(const T& from, const T& to, float t) {
-    return from * (1 - t) + to * t;
+    return t == 1 ? to : from + (to - from) * t;
 }
 
 inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
@@ -113,6 +113,7 @@ struct Color {
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color operator*(float k) const { return {r * k, g * k, b * k, a * k}; }
     constexpr Color operator+(const Color& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
+    constexpr Color operator-(const Color& o) const { return *this + o * -1; }
     bool operator==(const Color&) const = default;
 };
 

@@ -97,6 +97,7 @@ public:
 
     /// For the engine.
     static void Advance();
+    static void DropEnded();
     static void Reset();
 };
 

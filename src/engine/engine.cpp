@@ -1,0 +1,92 @@
+#include "engine/engine.h"
+
+#include "engine/input/input.h"
+#include "engine/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "engine/widgets/layouts.h"
+
+namespace fc {
+namespace {
+
+constexpr float kFramesPerSecond = 30;
+
+Devices currentDevices;
+Vec2 screenSize = Screen::kReferenceSize;
+float topInset = 0;
+
+}  // namespace
+
+Engine::Engine(Devices devices) {
+    currentDevices = devices;
+    Application::Get() = {};
+}
+
+Engine::~Engine() {
+    Scene::Reset();
+    Input::Reset();
+    Routines::Reset();
+    Timers::Reset();
+    Tweens::Reset();
+    Time::Reset();
+    Resources::Clear();
+    currentDevices = {};
+}
+
+void Engine::Step(float seconds) {
+    const int fixedSteps = Time::BeginFrame(seconds);
+    Scene::RunFirstFrames();
+    Input::Dispatch();
+    Scene::RunFirstFrames();
+    for (int i = 0; i < fixedSteps; ++i) Scene::RunFixedSteps();
+    Scene::RunFrames();
+    Timers::Advance(seconds);
+    Routines::Advance();
+    Tweens::Advance();
+    // Whatever opened during this frame is filled and arranged before it is first drawn.
+    Scene::RunFirstFrames();
+    Arranger::RebuildAll();
+    Scene::RunLateFrames();
+    Scene::EndFrame();
+}
+
+void Engine::Run(float seconds) {
+    for (int frames = RoundToInt(seconds * kFramesPerSecond); frames > 0; --frames) Step(1 / kFramesPerSecond);
+}
+
+void Engine::SetFocus(bool hasFocus) { Scene::NotifyFocus(hasFocus); }
+
+void Engine::NotifyQuit() {
+    Scene::NotifyFocus(false);
+    Scene::NotifyQuit();
+}
+
+const Devices& Engine::CurrentDevices() { return currentDevices; }
+
+Application& Application::Get() {
+    static Application application;
+    return application;
+}
+
+void Application::Fail(std::string message) {
+    if (failure.empty()) failure = std::move(message);
+    Quit();
+}
+
+Vec2 Screen::Size() { return screenSize; }
+
+Rect Screen::SafeArea() { return {Vec2(0), screenSize - Vec2(0, topInset)}; }
+
+void Screen::SetSize(Vec2 size) {
+    size = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
+    if (std::exchange(screenSize, size) != size) Resized()();
+}
+
+void Screen::SetTopInset(float pixels) { topInset = pixels; }
+
+Event<>& Screen::Resized() {
+    static Event<> resized;
+    return resized;
+}
+
+}  // namespace fc
