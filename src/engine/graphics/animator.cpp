@@ -60,7 +60,8 @@ void Animator::State::DeclareFields(Fields& fields) {
 
 void Animator::Play(std::string_view stateName) {
     const auto state = std::ranges::find(states, stateName, &State::name);
-    if (state == states.end()) return Faults::Report(Self().Path() + " has no state \"" + std::string(stateName) + "\"");
+    if (state == states.end())
+        return Faults::Report(Self().Path() + " has no state \"" + std::string(stateName) + "\"");
 
     const std::string left = hasEnded ? "" : CurrentState();
     current = static_cast<int>(state - states.begin());

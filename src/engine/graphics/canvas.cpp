@@ -20,7 +20,8 @@ Handle<Camera> Camera::Main() { return cameras.empty() ? nullptr : cameras.back(
 Affine Camera::WorldToScreen() {
     const auto camera = Main();
     const float pixelsPerUnit = Screen::Height() / (2 * (camera ? camera->orthographicSize : kUsualSize));
-    const Affine eye = camera ? Affine::From(camera->Self().WorldPosition(), Vec2(1), camera->Self().rotation) : Affine();
+    const Affine eye =
+        camera ? Affine::From(camera->Self().WorldPosition(), Vec2(1), camera->Self().rotation) : Affine();
     return Affine::From(Screen::Size() / 2.0f, Vec2(pixelsPerUnit)) * eye.Inverse();
 }
 

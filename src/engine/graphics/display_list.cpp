@@ -72,15 +72,20 @@ bool DisplayList::Item::IsHitAt(Vec2 screenPoint) const {
 
 DisplayList::DisplayList(Purpose purpose) : purpose(purpose) {
     Add(Scene::Root(), {.worldToScreen = Camera::WorldToScreen(), .clip = ScreenBounds()});
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::tuple(item.plane, item.sortingOrder, -item.depth); });
+    std::ranges::stable_sort(items, {},
+                             [](const Item& item) { return std::tuple(item.plane, item.sortingOrder, -item.depth); });
 }
 
 void DisplayList::Add(Object& object, Context context) {
     const Rect rect = object.LocalRect(context.parentRect);
-    context.toWorld = context.toWorld * Affine::From(object.LocalPosition(context.parentRect), object.scale, object.rotation);
+    context.toWorld =
+        context.toWorld * Affine::From(object.LocalPosition(context.parentRect), object.scale, object.rotation);
     // Rows that are scrolled well out of view are passed over whole, which keeps long lists cheap.
     if (context.isListed && !rect.IsEmpty() &&
-        (context.worldToScreen * context.toWorld).Bounds(rect.Grown(rect.Size())).Intersection(context.clip).IsEmpty()) {
+        (context.worldToScreen * context.toWorld)
+            .Bounds(rect.Grown(rect.Size()))
+            .Intersection(context.clip)
+            .IsEmpty()) {
         return;
     }
 
@@ -93,8 +98,17 @@ void DisplayList::Add(Object& object, Context context) {
         context.takesTouches &= roles.group->blocksTouches;
     }
 
-    Item item{&object, roles.graphic, context.worldToScreen * context.toWorld, rect, rect, context.clip, context.tint,
-              false, context.plane, context.sortingOrder, context.depth};
+    Item item{&object,
+              roles.graphic,
+              context.worldToScreen * context.toWorld,
+              rect,
+              rect,
+              context.clip,
+              context.tint,
+              false,
+              context.plane,
+              context.sortingOrder,
+              context.depth};
     if (roles.graphic) {
         if (!context.isInCanvas) item.sortingOrder = roles.graphic->sortingOrder;
         item.bounds = roles.graphic->Bounds(rect);
@@ -117,7 +131,8 @@ void DisplayList::Add(Object& object, Context context) {
 }
 
 Object* DisplayList::Pick(Vec2 screenPoint) const {
-    const auto hit = std::find_if(items.rbegin(), items.rend(), [&](const Item& item) { return item.IsHitAt(screenPoint); });
+    const auto hit =
+        std::find_if(items.rbegin(), items.rend(), [&](const Item& item) { return item.IsHitAt(screenPoint); });
     return hit == items.rend() ? nullptr : hit->object;
 }
 

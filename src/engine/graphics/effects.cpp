@@ -116,7 +116,8 @@ void Eyelids::Paint(const Painter& painter, const Rect& rect) const {
         return rect.Centre() + half * Vec2(x, side * (edge + beyondEdge));
     };
     const auto band = [&](int strip, float side, float from, float to, Color inner) {
-        painter.Add({{point(strip, side, from), point(strip + 1, side, from), point(strip + 1, side, to), point(strip, side, to)},
+        painter.Add({{point(strip, side, from), point(strip + 1, side, from), point(strip + 1, side, to),
+                      point(strip, side, to)},
                      {inner, inner, color, color}});
     };
     for (const float side : {-1.0f, 1.0f}) {

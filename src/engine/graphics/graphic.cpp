@@ -48,7 +48,9 @@ void Light::Paint(const Painter& painter, const Rect&) const {
     constexpr float kAlphaPerIntensity = 0.3f;
 
     const auto point = [&](int ring, int sector) {
-        return Affine::From(Vec2(0), Vec2(radius * static_cast<float>(ring) / kRings), 360.0f * static_cast<float>(sector) / kSectors).xAxis;
+        return Affine::From(Vec2(0), Vec2(radius * static_cast<float>(ring) / kRings),
+                            360.0f * static_cast<float>(sector) / kSectors)
+            .xAxis;
     };
     const auto shade = [&](int ring) {
         const float nearness = 1 - static_cast<float>(ring) / kRings;
@@ -56,7 +58,8 @@ void Light::Paint(const Painter& painter, const Rect&) const {
     };
     for (int ring = 0; ring < kRings; ++ring) {
         for (int sector = 0; sector < kSectors; ++sector) {
-            painter.Add({.corners = {point(ring, sector), point(ring + 1, sector), point(ring + 1, sector + 1), point(ring, sector + 1)},
+            painter.Add({.corners = {point(ring, sector), point(ring + 1, sector), point(ring + 1, sector + 1),
+                                     point(ring, sector + 1)},
                          .colors = {shade(ring), shade(ring + 1), shade(ring + 1), shade(ring)},
                          .blend = Blend::Additive});
         }

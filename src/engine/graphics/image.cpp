@@ -57,7 +57,8 @@ void Image::Paint(const Painter& painter, const Rect& rect) const {
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const Rect slice = Rect{{x.place[column], y.place[row]}, {x.place[column + 1], y.place[row + 1]}}.Intersection(filled);
+            const Rect slice =
+                Rect{{x.place[column], y.place[row]}, {x.place[column + 1], y.place[row + 1]}}.Intersection(filled);
             if (slice.IsEmpty()) continue;
             const Rect uv{{x.PictureAt(column, slice.min.x), y.PictureAt(row, slice.min.y)},
                           {x.PictureAt(column, slice.max.x), y.PictureAt(row, slice.max.y)}};

@@ -22,7 +22,9 @@ void SpriteAnimator::Play(std::string_view clipName) {
     if (isPlaying) ShowFrame();
 }
 
-Event<>& SpriteAnimator::AtFrame(std::string_view clipName, int index) { return events[{std::string(clipName), index}]; }
+Event<>& SpriteAnimator::AtFrame(std::string_view clipName, int index) {
+    return events[{std::string(clipName), index}];
+}
 
 Event<>& SpriteAnimator::AtEnd(std::string_view clipName) { return AtFrame(clipName, kEnd); }
 

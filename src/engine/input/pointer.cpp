@@ -15,7 +15,8 @@ Control* ControlAt(Vec2 position) { return Control::Around(DisplayList(DisplayLi
 /// The first usable control from `control` upward for which `test` says yes.
 template <class Test>
 Control* FirstUpward(Control* control, Test test) {
-    while (control && !(control->IsUsable() && test(*control))) control = Control::Around(control->Self().Parent().Get());
+    while (control && !(control->IsUsable() && test(*control)))
+        control = Control::Around(control->Self().Parent().Get());
     return control;
 }
 

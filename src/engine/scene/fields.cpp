@@ -50,7 +50,7 @@ std::function<void(int)> OperationOf(const Binding& binding) {
 }  // namespace
 
 void Binding::operator()() const {
-    if (target) Faults::Contain([this] { OperationOf(*this)(argument); });
+    if (target) Faults::Contain([this] { OperationOf (*this)(argument); });
 }
 
 void Fields::Operation(std::string_view name, Action action) {

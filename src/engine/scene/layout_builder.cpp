@@ -17,8 +17,8 @@ using Attribute = LayoutElement::Attribute;
 constexpr int kDeepestTemplates = 16;
 int buildsUnderWay = 0;
 
-constexpr std::string_view kObjectAttributes[] = {"name", "tag",   "active", "anchor", "pivot", "at",    "size",
-                                                  "width", "height", "inset", "scale",  "rotation", "depth"};
+constexpr std::string_view kObjectAttributes[] = {"name",  "tag",    "active", "anchor", "pivot",    "at",   "size",
+                                                  "width", "height", "inset",  "scale",  "rotation", "depth"};
 
 struct AnchorPreset {
     std::string_view name;
@@ -27,22 +27,14 @@ struct AnchorPreset {
 };
 
 constexpr AnchorPreset kAnchorPresets[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
-    {"top", {0.5f, 1}, {0.5f, 1}},
-    {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"left", {0, 0.5f}, {0, 0.5f}},
-    {"right", {1, 0.5f}, {1, 0.5f}},
-    {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}},
-    {"bottom-left", {0, 0}, {0, 0}},
-    {"bottom-right", {1, 0}, {1, 0}},
-    {"stretch", {0, 0}, {1, 1}},
-    {"stretch-x", {0, 0.5f}, {1, 0.5f}},
-    {"stretch-y", {0.5f, 0}, {0.5f, 1}},
-    {"stretch-top", {0, 1}, {1, 1}},
-    {"stretch-bottom", {0, 0}, {1, 0}},
-    {"stretch-left", {0, 0}, {0, 1}},
-    {"stretch-right", {1, 0}, {1, 1}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},       {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},        {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},          {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},       {"stretch", {0, 0}, {1, 1}},
+    {"stretch-x", {0, 0.5f}, {1, 0.5f}},    {"stretch-y", {0.5f, 0}, {0.5f, 1}},
+    {"stretch-top", {0, 1}, {1, 1}},        {"stretch-bottom", {0, 0}, {1, 0}},
+    {"stretch-left", {0, 0}, {0, 1}},       {"stretch-right", {1, 0}, {1, 1}},
 };
 
 /// Gives an error that does not know its place in the layout this one.
@@ -109,7 +101,8 @@ public:
 
     void ReadLists(const Fields& fields) const {
         for (const LayoutElement& list : element->children) {
-            if (list.tag == "List") ReadField(fields, list.Require("field"), list.place, Source(object, top, {}, &list));
+            if (list.tag == "List")
+                ReadField(fields, list.Require("field"), list.place, Source(object, top, {}, &list));
         }
     }
 
@@ -129,7 +122,8 @@ private:
 template <class Value>
 bool ReadIfGiven(const LayoutElement& element, Object& object, std::string_view name, Value& value) {
     const Attribute* attribute = element.Find(name);
-    if (attribute) At(attribute->place, name, [&] { field_detail::Read(value, Source(object, object, attribute->value)); });
+    if (attribute)
+        At(attribute->place, name, [&] { field_detail::Read(value, Source(object, object, attribute->value)); });
     return attribute;
 }
 
@@ -225,7 +219,8 @@ void LayoutBuilder::AddObject(const LayoutElement& element, Object& parent) {
             continue;
         }
         for (const LayoutElement& inner : child.children) {
-            if (inner.tag != "List") throw LayoutError(inner.place, fmt::format("<{}> needs a name to hold this", child.tag));
+            if (inner.tag != "List")
+                throw LayoutError(inner.place, fmt::format("<{}> needs a name to hold this", child.tag));
         }
         pendings.push_back({&child, &object, &AddComponent(child, object)});
     }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/engine.h"
@@ -41,7 +42,8 @@ Element Convert(pugi::xml_node node, std::string_view file, LineCounter& lines, 
     Element element{node.name(), {file, lines.LineAt(node.offset_debug())}, {}, std::string(Trim(node.child_value()))};
     if (depth > kDeepestNesting) throw LayoutError(element.place, "elements are nested too deeply");
     for (const auto& attribute : node.attributes()) {
-        if (element.Find(attribute.name())) throw LayoutError(element.place, fmt::format("{} is given twice", attribute.name()));
+        if (element.Find(attribute.name()))
+            throw LayoutError(element.place, fmt::format("{} is given twice", attribute.name()));
         element.attributes.push_back({attribute.name(), attribute.value(), element.place});
     }
     for (const auto& child : node.children()) {
@@ -57,9 +59,10 @@ struct Declarations {
 
     void Collect(const Element& root) {
         for (const Element& element : root.children) {
-            const bool isNew = element.tag == "Define"     ? styles.emplace(element.Require("tag"), &element).second
-                               : element.tag == "Constant" ? constants.emplace(element.Require("name"), element.Require("value")).second
-                                                           : true;
+            const bool isNew = element.tag == "Define" ? styles.emplace(element.Require("tag"), &element).second
+                               : element.tag == "Constant"
+                                   ? constants.emplace(element.Require("name"), element.Require("value")).second
+                                   : true;
             if (!isNew) throw LayoutError(element.place, "this name is declared twice");
         }
     }
@@ -77,7 +80,8 @@ std::optional<Declarations> sharedDeclarations;
 void Parse(File& file, const std::string& text) {
     pugi::xml_document document;
     LineCounter lines(text);
-    if (const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8); !result) {
+    if (const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+        !result) {
         throw LayoutError({file.path, lines.LineAt(result.offset)}, result.description());
     }
     file.root = Convert(document.document_element(), file.path, lines, 0);
@@ -119,7 +123,8 @@ struct Scope {
 
     const Element* Style(std::string_view tag) const {
         for (const Declarations* declarations : {&file->declarations, &Shared()}) {
-            if (const auto style = declarations->styles.find(tag); style != declarations->styles.end()) return style->second;
+            if (const auto style = declarations->styles.find(tag); style != declarations->styles.end())
+                return style->second;
         }
         return nullptr;
     }
@@ -138,7 +143,8 @@ struct Scope {
             text.remove_prefix(mark + 1);
             const bool isBraced = text.starts_with('{');
             text.remove_prefix(isBraced);
-            const auto end = std::ranges::find_if_not(text, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
+            const auto end =
+                std::ranges::find_if_not(text, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
             const std::string_view name(text.begin(), end);
             result += name.empty() ? "$" : Value(name, place);
             text.remove_prefix(name.size());
@@ -186,7 +192,8 @@ private:
 
     /// `additions` holds the attributes and children that the user of a style adds to the style's element.
     void Expand(const Element& source, const Scope& scope, Element additions, Elements& out) {
-        if (++depth > kDeepestNesting || ++count > kMostElements) throw LayoutError(source.place, "the layout has no end");
+        if (++depth > kDeepestNesting || ++count > kMostElements)
+            throw LayoutError(source.place, "the layout has no end");
 
         Element element{source.tag, source.place, {}, scope.Substitute(source.text, source.place)};
         for (const auto& [name, value, place] : source.attributes) {
@@ -197,7 +204,8 @@ private:
         if (source.tag == "Slot") {
             if (scope.slot) std::ranges::copy(*scope.slot, std::back_inserter(out));
         } else if (source.tag == "If") {
-            if (const std::string& test = element.Require("test"); !test.empty() && test != "false") ExpandChildren(source, scope, out);
+            if (const std::string& test = element.Require("test"); !test.empty() && test != "false")
+                ExpandChildren(source, scope, out);
         } else if (source.tag == "Repeat") {
             ExpandRepeat(source, element, scope, out);
         } else {
@@ -211,7 +219,8 @@ private:
     void ExpandRepeat(const Element& source, const Element& repeat, Scope scope, Elements& out) {
         const auto number = [&](std::string_view name) {
             const auto value = ParseInt(repeat.Require(name));
-            if (!value || *value < 0 || *value > kMostElements) throw LayoutError(repeat.place, fmt::format("bad {}", name));
+            if (!value || *value < 0 || *value > kMostElements)
+                throw LayoutError(repeat.place, fmt::format("bad {}", name));
             return *value;
         };
         const auto* list = repeat.Find("values");

@@ -34,7 +34,8 @@ Object& Object::Clone(Object* newParent) const {
     CopyMap copies;
     for (const auto& [from, to] : pairs) {
         copies[from] = to;
-        for (size_t i = 0; i < from->components.size(); ++i) copies[from->components[i].get()] = to->components[i].get();
+        for (size_t i = 0; i < from->components.size(); ++i)
+            copies[from->components[i].get()] = to->components[i].get();
     }
     for (const auto& [from, to] : pairs) {
         for (size_t i = 0; i < from->components.size(); ++i) {
@@ -158,7 +159,9 @@ void Object::SetParent(Object* newParent, Keep keep) {
     Refresh();
 }
 
-bool Object::IsWithin(const Object& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+bool Object::IsWithin(const Object& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
 
 Object& Object::Child(int index) const {
     if (index < 0 || index >= ChildCount()) throw std::out_of_range(fmt::format("{} has no child {}", Path(), index));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/base/faults.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layout_builder.h"
 #include "engine/widgets/text.h"

@@ -105,7 +105,7 @@ void GridLayout::Arrange() {
 
     const Rect inner = InnerRect();
     const Vec2 first{inner.min.x + Slack(Alignment::Center, inner.Size().x - extent.x), inner.max.y};
-    for (int i = 0; Object* child : children) {
+    for (int i = 0; Object * child : children) {
         child->SetSize(cell);
         Place(*child, first + Vec2(i % perRow, -(i / perRow)) * pitch);
         ++i;
