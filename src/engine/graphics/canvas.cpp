@@ -57,7 +57,7 @@ void Canvas::OnCreate() {
 void Canvas::FitToScreen() {
     if (inWorld || OutermostCanvas(Self()) != this) return;
     const Vec2 ratio = Screen::Size() / referenceSize;
-    const float scale = std::pow(ratio.x, 1 - match) * std::pow(ratio.y, match);
+    const float scale = ratio.x * std::pow(ratio.y / ratio.x, match);
     Self().scale = Vec2(scale);
     Self().SetSize(Screen::Size() / scale);
     Self().SetWorldPosition(Screen::Size() * Self().pivot);

@@ -1,0 +1,145 @@
+#include "engine/engine_fixture.h"
+#include "engine/resources.h"
+#include "engine/scene/layout_file.h"
+
+namespace fc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SceneTest = EngineFixture;
+
+TEST_F(SceneTest, ComponentsLiveInOrderAndOnlyWhileShowing) {
+    Load("<Probe name='a'/><Probe name='boot' order='-1'/><Probe name='late' active='false'/>");
+    EXPECT_EQ(Probe::TakeDiary(), "boot.create a.create boot.enable a.enable");
+    Frame();
+    EXPECT_EQ(Probe::TakeDiary(), "boot.first a.first boot.frame a.frame");
+
+    At("boot").Destroy();
+    At("a").Hide();
+    At("late").Show();
+    EXPECT_EQ(Probe::TakeDiary(), "boot.disable boot.destroy a.disable late.create late.enable");
+    Frame();
+    EXPECT_EQ(Probe::TakeDiary(), "late.first late.frame");
+
+    At("late").Hide();
+    At("late").Show();
+    At("a").Show();
+    Frame();
+    EXPECT_EQ(Probe::TakeDiary(), "late.disable late.enable a.enable late.frame a.frame");
+}
+
+TEST_F(SceneTest, HidingOneselfIsLegalInEveryStep) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"create", "p.create"},
+        {"enable", "p.create p.enable p.disable"},
+        {"first", "p.create p.enable p.first p.disable"},
+        {"frame", "p.create p.enable p.first p.frame p.disable"},
+    };
+    for (const auto& [step, diary] : cases) {
+        Object& object = Object::Create("p");
+        object.Hide();
+        object.Add<Probe>().hidesAt = step;
+        object.Show();
+        engine.Run(0.1f);
+        EXPECT_EQ(Probe::TakeDiary(), diary);
+    }
+}
+
+TEST_F(SceneTest, HandlesGoEmptyAndThrow) {
+    Load("<Object name='a'><Probe name='b'/></Object>");
+    const Handle<Probe> probe = At("a/b").Get<Probe>();
+    At("a").Destroy();
+    EXPECT_FALSE(probe);
+    Frame();
+    EXPECT_THROW(probe->order = 1, std::logic_error);
+    EXPECT_THROW(At("a"), std::out_of_range);
+}
+
+TEST_F(SceneTest, LoadWaitsForTheFrameAndSparesKeptObjects) {
+    int firstSceneSteps = 0;
+    Scene::BeforeFirstScene([&] { ++firstSceneSteps; });
+    Load("<Object name='a'/>");
+    const Handle<Object> old = At("a");
+    const Handle<Object> kept = Object::Create("kept", old.Get());
+    kept->KeepAcrossScenes();
+
+    Scene::Load("Test");
+    EXPECT_TRUE(old);
+    Frame();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept && At("a").IsShowing());
+    EXPECT_EQ(firstSceneSteps, 1);
+}
+
+TEST_F(SceneTest, PathsFindHiddenObjectsAndTypesOnlyShowingOnes) {
+    Load("<Object name='a'><Probe name='b' active='false'/><Probe name='b' order='2'/></Object>");
+    EXPECT_FALSE(At("a/b").IsActive());
+    EXPECT_EQ(Scene::FindComponent<Probe>()->Self().Path(), "a/b[2]");
+}
+
+TEST_F(SceneTest, CopyRemapsInnerReferencesOnly) {
+    Load("<Object name='out'/><Probe name='a' friends='in, /out' words='x, y'><Object name='in'/></Probe>");
+    Probe::TakeDiary();
+    Object& copy = At("a").Clone();
+    EXPECT_EQ(Probe::TakeDiary(), "a(Clone).create a(Clone).enable");
+    EXPECT_THAT(copy.Get<Probe>().friends, ElementsAre(&copy.Find("in"), &At("out")));
+    EXPECT_THAT(copy.Get<Probe>().words, ElementsAre("x", "y"));
+}
+
+TEST_F(SceneTest, AnchorsFollowTheScreenAndReparentingCanKeepThePlace) {
+    Screen::SetSize({540, 960});
+    LoadCanvas(R"(<Object name='bar' anchor='stretch-top' height='100' inset='20 0 40 0' scale='2 1'>
+                    <Object name='dot' anchor='left' size='10'/>
+                  </Object>)");
+    EXPECT_EQ(At("Canvas/bar").Size(), Vec2(1020, 100));
+    EXPECT_EQ(At("Canvas/bar").LocalPosition(), Vec2(-10, 960));
+
+    Object& dot = At("Canvas/bar/dot");
+    const Rect before = ScreenRect(dot);
+    dot.SetParent(At("Canvas"), Keep::PlaceOnScreen);
+    EXPECT_EQ(ScreenRect(dot), before);
+
+    Screen::SetSize({540, 1200});
+    EXPECT_FLOAT_EQ(ScreenRect(At("Canvas/bar")).max.y, 1200);
+}
+
+TEST_F(SceneTest, StylesIncludesAndRepeatsExpand) {
+    Write("styles/shared", R"(<Constant name='wide' value='300'/>
+        <Define tag='Box' word='none'><Probe words='$word' size='$wide 10'><Object name='in'><Slot/></Object></Probe></Define>
+        <Define tag='BigBox'><Box height='99'/></Define>)");
+    Write("row",
+          "<Object name='row'><Repeat count='2'><BigBox name='box$i' word='w$i'><Object "
+          "name='x'/></BigBox></Repeat></Object>");
+    Load("<Include file='row' name='renamed'/><Probe name='user' friends='#box2/in/x, @row'/>");
+
+    EXPECT_EQ(At("renamed/box2").Size(), Vec2(300, 99));
+    EXPECT_THAT(At("renamed/box2").Get<Probe>().words, ElementsAre("w2"));
+    EXPECT_THAT(At("user").Get<Probe>().friends, ElementsAre(&At("renamed/box2/in/x"), &Resources::GetTemplate("row")));
+    EXPECT_FALSE(Resources::GetTemplate("row").IsShowing());
+}
+
+TEST_F(SceneTest, MistakesNameFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Object name='a'></Objekt>", "mismatch"},
+        {"<Gizmo name='a'/>", "Gizmo"},
+        {"<Probe name='a' colour='red'/>", "colour"},
+        {"<Probe name='a' order='1.5'/>", "whole number"},
+        {"<Object name='a' size='1 2 3'/>", "size"},
+        {"<Image name='a' sprite='nowhere'/>", "nowhere"},
+        {"<Probe name='a' friends='#nobody'/>", "nobody"},
+        {"<Button name='a' onClick='.:Dance'/>", "Dance"},
+        {"<Object name='$who'/>", "$who"},
+        {"<Include file='absent'/>", "absent"},
+        {"<Define tag='Loop'><Loop/></Define><Loop name='a'/>", "no end"},
+    };
+    for (const auto& [body, complaint] : cases) {
+        Resources::Clear();
+        EXPECT_THAT([&] { Load("\n\n" + body); }, testing::ThrowsMessage<LayoutError>(testing::AllOf(
+                                                      HasSubstr("scenes/Test.xml:3: "), HasSubstr(complaint))));
+        EXPECT_EQ(Scene::Root().ChildCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace fc
