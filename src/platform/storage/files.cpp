@@ -103,6 +103,12 @@ bool Files::Replace(const Path& file, std::string_view bytes) {
     return false;
 }
 
+bool Files::Rename(const Path& file, const Path& renamed) {
+    std::error_code error;
+    fs::rename(file, renamed, error);
+    return !error;
+}
+
 bool Files::Delete(const Path& file) {
     std::error_code error;
     fs::remove(file, error);

@@ -30,6 +30,8 @@ public:
     /// Writes a temporary file and renames it, so a kill at any instant leaves the whole old or the whole new file.
     /// Missing folders are made. A failure keeps the old file, raises `onWriteFailed` and gives false.
     static bool Replace(const Path& file, std::string_view bytes);
+    /// Replaces any file that has the new name.
+    static bool Rename(const Path& file, const Path& renamed);
     /// True when the file is gone, also when it never was there.
     static bool Delete(const Path& file);
 

@@ -1,0 +1,60 @@
+#include "tables/library/config_container.h"
+
+#include "engine/base/strings.h"
+#include "platform/storage/files.h"
+#include "tables/library/path_mapping.h"
+#include "tables/library/skp_tool.h"
+
+namespace fc {
+namespace {
+
+using platform::Files;
+
+bool IsStoredEnciphered(const std::string& file) {
+    return Contains(file, Files::ShippedFolder().filename().native()) ||
+           Contains(file, Files::WritableFolder().native());
+}
+
+}  // namespace
+
+bool ConfigContainerBase::LoadText(const std::string& path, std::string& text) {
+    const std::string file = PathMapping::GetInstance().DecodePath(path);
+    std::optional<std::string> stored = Files::Read(file);
+    if (!stored) {
+        LogInfo("Map Can't Find {} ", file);
+        return false;
+    }
+    std::optional<std::string> deciphered = IsStoredEnciphered(file) ? SKPTool::Decrypt(*stored) : std::nullopt;
+    text = std::move(deciphered ? *deciphered : *stored);
+    return true;
+}
+
+bool ConfigContainerBase::SaveText(const std::string& path, const std::string& text) {
+    const std::string file = PathMapping::GetInstance().DecodePath(path);
+    return IsStoredEnciphered(file) ? Files::Replace(file, SKPTool::Encrypt(text)) : Files::Replace(file, text);
+}
+
+bool ConfigContainerBase::DeleteFromDisk(const std::string& path) {
+    return Files::Delete(PathMapping::GetInstance().DecodePath(path));
+}
+
+ConfigContainerFactory::ConfigContainerFactory() { SetLoader(DefaultContainer); }
+
+ConfigContainerFactory& ConfigContainerFactory::GetInstance(DataContainerType kind) {
+    static ConfigContainerFactory instance;
+    return instance.SetLoader(kind);
+}
+
+ConfigContainerFactory& ConfigContainerFactory::SetLoader(DataContainerType kind) {
+    std::unique_ptr<IConfigContainer>& container = loader[kind];
+    if (container) {
+        DefaultContainer = kind;
+    } else if (kind == DataContainerType::PROTOBUF) {
+        container = std::make_unique<ProtobufContainer>();
+    } else {
+        container = std::make_unique<EngineJsonContainer>();
+    }
+    return *this;
+}
+
+}  // namespace fc

@@ -1,0 +1,30 @@
+#include "tables/library/skp_tool.h"
+
+#include "platform/codec/codec.h"
+#include "platform/storage/build_settings.h"
+#include "tables/library/fields.h"
+
+namespace fc {
+namespace {
+
+constexpr size_t kKeyLength = 32;
+
+std::string Key() { return platform::BuildSettings::GetString("TableKey"); }
+
+}  // namespace
+
+std::string SKPTool::Encrypt(std::string_view text) {
+    return platform::Base64Encode(platform::AesEncrypt(text, Key()));
+}
+
+std::optional<std::string> SKPTool::Decrypt(std::string_view stored) {
+    const std::optional<std::string> bytes = platform::Base64Decode(stored);
+    if (!bytes) return std::nullopt;
+    std::optional<std::string> text = platform::AesDecrypt(*bytes, Key());
+    if (!text) throw TableFormatError("it does not decipher with this build's key");
+    return text;
+}
+
+bool SKPTool::HasKey() { return Key().size() == kKeyLength; }
+
+}  // namespace fc

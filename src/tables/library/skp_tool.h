@@ -1,0 +1,21 @@
+/// The cipher of the table files: AES-256 in ECB mode with PKCS7 padding, written as one line of Base64. The key is the
+/// build setting "TableKey".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fc {
+
+class SKPTool {
+public:
+    static std::string Encrypt(std::string_view text);
+    /// None for a text that is not Base64. Throws `TableFormatError` for one that is, but does not decipher.
+    static std::optional<std::string> Decrypt(std::string_view stored);
+
+    /// Whether the build's key is of the right length.
+    static bool HasKey();
+};
+
+}  // namespace fc
