@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/base/faults.h"
+#include "engine/engine.h"
+#include "platform/codec/codec.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/stored_settings.h"
+#include "support/shipped_tables.h"
+#include "tables/library/skp_tool.h"
+
+namespace fc {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Files;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+using Tables = ConfigController;
+
+constexpr int kTableCount = 41;
+
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = Files::Read(entry).value_or("");
+    return files;
+}
+
+/// The user files that are not exact copies of their shipped files.
+std::vector<std::string> ChangedFiles() {
+    std::vector<std::string> names;
+    for (const TableFile* table : Tables::AllTables()) {
+        if (Files::Read(table->UserDataRoot()) != Files::Read(table->DataRoot())) names.push_back(table->userName);
+    }
+    return names;
+}
+
+using Loading = ShippedTablesTest;
+
+TEST_F(Loading, FirstStartCopiesEveryTableAndHandsOverOnce) {
+    EXPECT_EQ(Tables::configNum, kTableCount);
+    EXPECT_THAT(ChangedFiles(), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(folder.Path() / "MonsBattleRecConfig.json"));
+    EXPECT_EQ(tableHost.handOvers, 1);
+    EXPECT_THAT(tableHost.notices, testing::IsEmpty());
+    EXPECT_EQ(Tables::FindStartProblem(), std::nullopt);
+}
+
+TEST_F(Loading, LaterStartKeepsOnlyTheProgressTablesAndResetKeepsNone) {
+    const int shippedCoin = Tables::GetCurCoin();
+    Tables::SetCurCoin(-7);
+    for (const TableFile* table : Tables::AllTables()) table->Save();
+
+    ASSERT_TRUE(LoadTables());
+    EXPECT_EQ(Tables::GetCurCoin(), -7);
+    EXPECT_THAT(ChangedFiles(),
+                ElementsAre("MonsterLockerConfig.json", "MspLockerConfig.json", "TarkingdomConfig.json",
+                            "PlyaerInfoConfig.json", "PlayerMaterialConfig.json", "PlayerSkillConfig.json",
+                            "RecordConfig.json", "PlayerSummConfig.json", "PlayerMonsterConfig.json",
+                            "ConfigControllerMonsBattleRec.json", "MonsDeathAndWinConfig.json"));
+
+    Tables::doClear = true;
+    ASSERT_TRUE(LoadTables());
+    EXPECT_EQ(Tables::GetCurCoin(), shippedCoin);
+    EXPECT_THAT(ChangedFiles(), testing::IsEmpty());
+}
+
+TEST_F(Loading, TheControllerPicksUpAResetThatOutlivedTheProgram) {
+    Tables::SetCurCoin(-7);
+    platform::StoredSettings::SetInt(Tables::kResetMarker, 1);
+    Engine engine;
+    Object::Create("Config").Add<ConfigController>();
+    engine.Run(0.1f);
+    Tables::ConfigInit();
+    EXPECT_NE(Tables::GetCurCoin(), -7);
+    EXPECT_TRUE(Tables::instance);
+}
+
+TEST_F(Loading, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
+    const int shippedCoin = Tables::GetCurCoin();
+    const std::string plain = *Files::Read(Tables::ConfigPlayerInfoMgr.DataRoot());
+    const std::string stored = SKPTool::Encrypt(plain);
+    const std::string damages[] = {
+        "",
+        stored.substr(0, 64),
+        stored.substr(0, 65),
+        plain.substr(0, plain.size() / 2),
+        std::string("\xff\0\xfe garbage", 11),
+        platform::Base64Encode(platform::AesEncrypt(plain, std::string(32, '7'))),
+        std::string(100000, '['),
+        "{}",
+        "[1]",
+        R"({"ConfigList": {}})",
+        R"({"ConfigList": []})",
+        R"({"ConfigList": [{"ID": 1, "ratioPointBars": [0, 0, 0]}]})",
+        R"({"ConfigList": [{"ID": 1, "curCoin": "much", "ratioPointBars": [0, 0, 0, 0, 0, 0]}]})",
+    };
+    std::map<std::string, std::string> expected = FilesIn(folder.Path());
+    int count = 0;
+    for (const std::string& damage : damages) {
+        SCOPED_TRACE(++count);
+        folder.Write("PlyaerInfoConfig.json", damage);
+        const std::string aside = "PlyaerInfoConfig.json.damaged" + (count > 1 ? "-" + std::to_string(count) : "");
+        expected[aside] = damage;
+
+        ASSERT_TRUE(LoadTables());
+        EXPECT_EQ(Tables::GetCurCoin(), shippedCoin);
+        EXPECT_TRUE(FilesIn(folder.Path()) == expected);
+        ASSERT_EQ(std::ssize(tableHost.notices), count);
+        EXPECT_THAT(tableHost.notices.back(), testing::EndsWith(aside));
+    }
+}
+
+TEST_F(Loading, AnotherKeySetsAsideWhatWasWrittenAndAnUnfitKeyStopsTheStart) {
+    for (const TableFile* table : Tables::AllTables()) table->Save();
+    const auto saved = FilesIn(folder.Path());
+
+    platform::BuildSettings::Overlay(R"({"TableKey": "short"})");
+    EXPECT_THAT(Tables::FindStartProblem(), Optional(HasSubstr("TableKey")));
+    EXPECT_FALSE(LoadTables());
+    EXPECT_TRUE(FilesIn(folder.Path()) == saved);
+
+    platform::BuildSettings::Overlay(R"({"TableKey": "77777777777777777777777777777777"})");
+    ASSERT_TRUE(LoadTables());
+    EXPECT_THAT(tableHost.notices.back(), HasSubstr("11"));
+    for (const TableFile* table : Tables::AllTables()) {
+        if (table->kind != TableKind::Progress) continue;
+        EXPECT_EQ(Files::Read(table->UserDataRoot() + ".damaged"), saved.at(table->userName));
+    }
+}
+
+TEST_F(Loading, ASaveOfTheOtherLanguageIsRefusedUntouched) {
+    for (const auto& [saved, other, option] : {std::tuple{LanguageType::Cn, LanguageType::Cnt, "zh-Hans"},
+                                               std::tuple{LanguageType::Cnt, LanguageType::Cn, "zh-Hant"}}) {
+        for (const TableFile* table : Tables::AllTables()) fs::remove(table->UserDataRoot());
+        Tables::languageType = saved;
+        ASSERT_TRUE(LoadTables());
+        Tables::SetTarZonePopulationById(1, 5);
+        const auto before = FilesIn(folder.Path());
+        tableHost = {};
+
+        Tables::languageType = other;
+        EXPECT_THAT(Tables::FindStartProblem(), Optional(HasSubstr(option)));
+        EXPECT_FALSE(LoadTables());
+        // The clock goes on ticking, and must not write the absent tables over the save.
+        Tables::DoResearchMRaceSec();
+        Tables::RecordSaved(86, 1, 1, "line");
+        EXPECT_TRUE(FilesIn(folder.Path()) == before);
+        EXPECT_EQ(tableHost.handOvers, 0);
+        EXPECT_EQ(tableHost.notices.size(), 1u);
+    }
+}
+
+TEST_F(Loading, AnUnloadableShippedTableStopsTheStartAndSparesTheUserFile) {
+    Tables::SetCurCoin(-7);
+    const TempFolder shipped;
+    Tables::ConfigPlayerInfoMgr.SetFolders(shipped.Path(), folder.Path());
+    const auto before = FilesIn(folder.Path());
+    Tables::doClear = true;
+
+    EXPECT_FALSE(Tables::LoadTables());
+    shipped.Write("PlyaerInfoConfig.json", "{ broken");
+    EXPECT_FALSE(Tables::LoadTables());
+
+    EXPECT_TRUE(FilesIn(folder.Path()) == before);
+    EXPECT_LT(Tables::configNum, kTableCount);
+    EXPECT_EQ(tableHost.handOvers, 1);
+    EXPECT_THAT(Faults::All(), ElementsAre(HasSubstr("PlyaerInfoConfig.json")));
+}
+
+TEST_F(Loading, AFailedWriteKeepsTheOldFileAndTheNextOneCatchesUp) {
+    Tables::SetCurCoin(1);
+    const auto before = FilesIn(folder.Path());
+    Files::writeGate = [](const auto&) { return false; };
+    Tables::SetCurCoin(2);
+    EXPECT_FALSE(ConfigContainerBase::SaveText(Tables::ConfigPlayerInfoMgr.UserDataRoot(), "text"));
+    EXPECT_TRUE(FilesIn(folder.Path()) == before);
+
+    Files::writeGate = nullptr;
+    Tables::SetCurDiamond(3);
+    ASSERT_TRUE(LoadTables());
+    EXPECT_EQ(Tables::GetCurCoin(), 2);
+}
+
+}  // namespace
+}  // namespace fc
