@@ -2,7 +2,7 @@
 
 from sketch import Sketch
 
-from . import backdrops, branding, landmarks, props, recruiting, rooms, world_map
+from . import backdrops, branding, cast, landmarks, props, recruiting, rooms, world_map
 
 BACKDROP_PEN = 7
 SMALL_PEN = 4
@@ -13,11 +13,6 @@ def _draw(path, size, draw, *arguments, origin=(0, 0), pen=5, **options):
     with s.at(*origin):
         draw(s, *arguments)
     return s.picture(path, *size, **options)
-
-
-def _contoured(s, draw):
-    with s.contoured(2.5):
-        draw(s)
 
 
 def _backdrops():
@@ -37,13 +32,19 @@ def _branding():
     yield _draw("App/icon", (256, 256), branding.icon, origin=(128, 128), pen=BACKDROP_PEN)
 
 
+def _cast():
+    for number, (monster, eyes) in enumerate(cast.LURKERS, 1):
+        yield _draw(f"Title/silhouette{number}", (400, 400), cast.silhouette, monster, eyes, origin=(200, 200))
+    yield _draw("Share/picture", cast.POSTER_SIZE, cast.poster, pen=BACKDROP_PEN)
+
+
 def _map():
     yield _draw("Map/world", (world_map.WIDTH, world_map.HEIGHT), world_map.world, pen=3)
     for zone, landmark in enumerate(landmarks.LANDMARKS, 1):
-        yield _draw(f"Map/zone{zone}", (200, 200), _contoured, landmark, origin=(100, 100 + world_map.PLOT_DROP),
+        yield _draw(f"Map/zone{zone}", (200, 200), Sketch.figure, landmark, origin=(100, 100 + world_map.PLOT_DROP),
                     pen=SMALL_PEN, density=2)
     yield _draw("Map/gate", (160, 160), props.vortex, 80, 80, 50, "#e07bff")
-    yield _draw("Map/flag", (124, 136), _contoured, world_map.conquest_flag, pen=SMALL_PEN)
+    yield _draw("Map/flag", (124, 136), Sketch.figure, world_map.conquest_flag, pen=SMALL_PEN)
 
 
 def _window_scenes():
@@ -55,5 +56,5 @@ def _window_scenes():
 
 
 def pictures():
-    for group in (_backdrops, _branding, _map, _window_scenes):
+    for group in (_backdrops, _branding, _cast, _map, _window_scenes):
         yield from group()

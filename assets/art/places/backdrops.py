@@ -105,7 +105,7 @@ def story_ring(s):
     with s.neon(8):
         for radius, width in ((410, 7), (394, 3), (322, 5), (150, 5), (132, 2)):
             s.line(oval(0, 0, radius), "#a8ffd4", width)
-        props.rune_ring(s, 358, "#a8ffd4", 28, size=19)
+        s.rune_ring(358, "#a8ffd4", 28, 19)
         for start in (0, 45):
             s.line(poly([polar(322, start + corner * 90) for corner in range(4)]), MAGIC, 4)
         s.line(star(0, 0, 132, 40, 4), MAGIC, 4)

@@ -5,7 +5,7 @@ import random
 
 from artkit import CANDLE, INK, RED, mix
 from sketch import BONE, BRASS, IVORY, STEEL, WOOD, darker, lighter
-from sketch.shapes import Shape, arch, blob, box, oval, polar, poly, puff, shard, star, sym, tube
+from sketch.shapes import arch, blob, box, oval, polar, poly, puff, shard, star, sym, tube
 
 LAMPLIGHT = "#ffd873"
 VIOLET = "#b57bff"
@@ -238,14 +238,3 @@ def spotlight(s, source, x, y, radius, colour=LAMPLIGHT):
     """A beam from the point `source` onto a pool of light at (x, y)."""
     s.wash(poly([source, (x + radius, y), (x - radius, y)]), colour + "70", colour + "14")
     s.glow(x, y, radius * 1.3, colour, 0.5, 0.25)
-
-
-def rune_ring(s, radius, colour, count, squash=1.0, size=14):
-    """Made-up letters standing around the origin."""
-    letters = ("-.7,1 .5,-.4 0,-1 -.5,-.4 .7,1", "0,0 .3,.2 0,.6 -.6,0 0,-.9 .8,0 .4,1", "0,-1 .7,0! 0,1! -.7,0! 0,-1! 0,.1",
-               "-.7,-1 -.5,-.1 0,.1! 0,1! 0,.1! .5,-.1 .7,-1", "-.7,-.8 .7,-.8! 0,-.8! 0,.6 -.4,1 -.7,.5",
-               ".5,-1 -.6,0 .5,1! 0,0 .5,-1", "-.8,.8 -.4,-.8 0,.5 .4,-.8 .8,.8! -.8,.8")
-    for index in range(count):
-        angle = index * 360 / count
-        letter = Shape(letters[index * 3 % len(letters)], closed=False)
-        s.line(letter.at(*polar(radius, angle, squash), size, angle if squash == 1 else 0), colour, size * 0.3)

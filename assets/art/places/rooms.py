@@ -55,8 +55,8 @@ def veiled_dealer(s):
 
 
 def _keeper(s, draw, y):
-    with s.at(WIDTH / 2, y), s.contoured():
-        draw(s)
+    with s.at(WIDTH / 2, y):
+        s.figure(draw)
 
 
 def _awning(s):
@@ -98,7 +98,7 @@ def mystery_store(s):
     s.glow(470, 170, 300, "#7a5cff", 0.7)
     with s.at(WIDTH / 2, 170):
         s.line(oval(0, 0, 178), VIOLET, 3, 0.6)
-        props.rune_ring(s, 156, VIOLET, 20, size=10)
+        s.rune_ring(156, VIOLET, 20, 10)
         for _ in s.sides():
             s.part(blob("200,-180! 280,-70 400,20! 380,120 400,220! 480,220! 480,-180!"), "#6a2a78")
             s.line("300,-170 340,-70 420,10", width=4, opacity=0.4)

@@ -4,7 +4,7 @@ from contextlib import contextmanager
 
 from artkit import CANDLE, INK, RED, Picture, define, linear, mix, radial
 
-from .shapes import Shape, blob, box, oval, poly, star, sym, tongue, tube
+from .shapes import Shape, blob, box, oval, polar, poly, star, sym, tongue, tube
 
 SHADOW_TINT = "#2a1450"
 IVORY = "#fffaf0"
@@ -14,6 +14,16 @@ STEEL = "#b4bfd6"
 WOOD = "#8a5634"
 FLAME_CORE = "#fffbd0"
 MAW = "#4a1028"
+
+RUNES = (
+    "-.7,1 .5,-.4 0,-1 -.5,-.4 .7,1",
+    "0,0 .3,.2 0,.6 -.6,0 0,-.9 .8,0 .4,1",
+    "0,-1 .7,0! 0,1! -.7,0! 0,-1! 0,.1",
+    "-.7,-1 -.5,-.1 0,.1! 0,1! 0,.1! .5,-.1 .7,-1",
+    "-.7,-.8 .7,-.8! 0,-.8! 0,.6 -.4,1 -.7,.5",
+    ".5,-1 -.6,0 .5,1! 0,0 .5,-1",
+    "-.8,.8 -.4,-.8 0,.5 .4,-.8 .8,.8! -.8,.8",
+)
 
 
 def darker(colour, share=0.28):
@@ -34,6 +44,9 @@ class Sketch:
 
     def picture(self, path, width, height, **options):
         return Picture(path, width, height, "".join(self._marks), **options)
+
+    def paste(self, other):
+        self._marks += other._marks
 
     # Marks
 
@@ -128,6 +141,11 @@ class Sketch:
         return self._filtered(f'<feGaussianBlur stdDeviation="{softness}" result="soft"/>'
                               + _merged('in="soft"', 'in="soft"', 'in="SourceGraphic"'))
 
+    def figure(self, draw):
+        """Runs a drawing function inside a contour."""
+        with self.contoured():
+            draw(self)
+
     # Features that many drawings share
 
     def eye(self, x, y, radius, iris=INK, frown=0.0, look=(0.0, 0.0)):
@@ -215,6 +233,13 @@ class Sketch:
         self.line([(x, top), (x, top - width * 0.25)], width=width * 0.12)
         if fire:
             self.flame(x, top - width * 0.14, width * 1.45, fire)
+
+    def rune_ring(self, radius, colour, count, size):
+        """Made-up letters standing around the origin."""
+        for index in range(count):
+            angle = index * 360 / count
+            letter = Shape(RUNES[index * 3 % len(RUNES)], closed=False)
+            self.line(letter.at(*polar(radius, angle), size, angle), colour, size * 0.3)
 
     def _filtered(self, steps):
         effect = define("filter", steps, x="-25%", y="-25%", width="150%", height="150%",
