@@ -1,0 +1,30 @@
+/// A skill on screen: its coloured name, and the popup that describes it while the name is held.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tables/records.h"
+
+namespace fc {
+
+class Component;
+class Object;
+class Text;
+
+/// The skill's name in the colour of its grade, or "无".
+void ShowSkillName(Text& text, const std::optional<SkillInfo>& skill);
+
+/// Name, grade and effects. `fs` is 1 for a first skill and 2 for a second.
+std::string DescribeSkill(const SkillInfo& skill, int fs);
+
+/// Shows the shared popup in front of everything. Without a skill it does nothing.
+void ShowSkillPopup(const std::optional<SkillInfo>& skill, int fs);
+void ShowSkillPopup(const std::string& description);
+void HideSkillPopup();
+
+/// Makes `plate`, which has a `TouchArea` as the style SkillPlate does, describe a skill for as long as it is held.
+void DescribeWhileHeld(const Component& owner, Object& plate, int fs, std::function<std::optional<SkillInfo>()> skill);
+
+}  // namespace fc

@@ -1,0 +1,8 @@
+#include "engine/scene/component_registry.h"
+#include "screens/screen_components.h"
+
+namespace fc {
+
+void RegisterMakingComponents(ComponentRegistry& registry) { registry.Add<>(); }
+
+}  // namespace fc
