@@ -138,6 +138,17 @@ def write_if_changed(file, value):
         cache.replace(file, data)
 
 
+def link(existing, file):
+    """Stores equal files once. Returns false where the file system has no hard links."""
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.unlink(missing_ok=True)
+    try:
+        os.link(existing, file)
+    except OSError:
+        return False
+    return True
+
+
 def install(manifests, out, only):
     """Brings OUT/res in line with the manifests, leaving alone what lies outside `only`. Returns the files written."""
     record, res = out / "installed.json", out / "res"
@@ -152,8 +163,11 @@ def install(manifests, out, only):
         (res / stale).unlink(missing_ok=True)
     changed = {file: name for manifest in manifests for file, name in manifest["files"].items()
                if before["files"].get(file) != name or not (res / file).exists()}
+    first_copies = {}
     for file, name in changed.items():
-        cache.replace(res / file, cache.entry(name).read_bytes())
+        if name not in first_copies or not link(first_copies[name], res / file):
+            cache.replace(res / file, cache.entry(name).read_bytes())
+            first_copies[name] = res / file
 
     write_if_changed(res / "index.json", {section: after[section] for section in SECTIONS if section != "files"})
     write_if_changed(record, after)

@@ -14,7 +14,7 @@ FIT = 0.92  # leaves room for glows and effects
 PEN = 5.5
 RACES = {"Beast": beast, "Undead": undead, "Demon": demon, "Slime": slime, "Plant": plant, "Golem": golem,
          "Abyss": abyss, "Dragon": dragon}
-EFFECT_DENSITY = 0.55
+EFFECT_DENSITIES = (0.4, 0.5, 0.75, 0.75, 0.75)  # the low levels are mostly soft light
 
 
 def _centred(path, draw, *arguments, **options):
@@ -37,7 +37,7 @@ def pictures():
     for folder, race in RACES.items():
         for number, monster in enumerate(race.KINDS, 1):
             yield _centred(f"MonsterTexture/{folder}/{folder}{number}", Sketch.paste, drawn(monster))
-            for level in range(1, len(effects.COLOURS) + 1):
+            for level, density in enumerate(EFFECT_DENSITIES, 1):
                 material = f"Grimorbit/{folder}/Monster{number}/Materials/Monster{number}_{level}"
-                yield _centred(f"{material}/back", effects.back, level, drawn(monster), density=EFFECT_DENSITY)
-                yield _centred(f"{material}/front", effects.front, level, density=EFFECT_DENSITY)
+                yield _centred(f"{material}/back", effects.back, level, drawn(monster), density=density)
+                yield _centred(f"{material}/front", effects.front, level, density=density)

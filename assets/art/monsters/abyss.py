@@ -61,7 +61,8 @@ def hermit_crab(s):
             for _ in s.sides():
                 s.part(tube([(half * 0.7, y), (half + 24, y - 26)], 26, 0), BONE)
             s.part(oval(0, y, half, height), conch)
-            s.line([(-half * 0.8, y - height * 0.2), (0, y - height * 0.05), (half * 0.8, y - height * 0.5)], "#d8ccf5", 8)
+            stripe = [(-half * 0.8, y - height * 0.2), (0, y - height * 0.05), (half * 0.8, y - height * 0.5)]
+            s.line(stripe, "#d8ccf5", 8)
     s.light(star(96, -14, 24, 11), parts.FROST, 0.9)
     for _ in s.sides():
         for spine in ("50,120 110,122 134,174", "40,130 76,140 88,176"):

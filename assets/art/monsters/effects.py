@@ -3,8 +3,10 @@
 import math
 
 from artkit import CANDLE, MAGIC
-from sketch import darker, lighter
-from sketch.shapes import Shape, oval, polar, poly, tongue, tube
+from sketch import IVORY, darker, lighter
+from sketch.shapes import Shape, oval, polar, poly, star, tongue, tube
+
+from . import parts
 
 # The colours of the grades: grey, green, blue, violet, gold.
 COLOURS = ("#d8d4e8", MAGIC, "#62b4ff", "#d07bff", "#ffd24a")
@@ -30,31 +32,33 @@ def _wheel(s, colour):
 def _blaze(s, colour):
     """Flames around the wheel, tallest towards the corners of the picture, where there is room."""
     for angle in range(-135, 136, 15):
-        height = 44 + 42 * abs(math.sin(math.radians(angle * 2)))
+        height = 43 + 40 * math.sin(math.radians(angle * 2)) ** 4
         root, lean = polar(WHEEL, angle), angle * 0.8
         s.flat(tongue(*root, height, lean), colour)
         s.flat(tongue(*root, height * 0.62, lean), lighter(colour, 0.65))
 
 
-def _sunburst(s, colour):
-    s.flat(oval(0, 0, WHEEL), CANDLE, 0.55)
-    for angle in range(0, 360, 20):
-        s.flat(poly([(0, 0), polar(WHEEL, angle - 5), polar(WHEEL, angle + 5)]), lighter(colour, 0.5), 0.85)
+def _sun(s, colour):
+    s.flat(oval(0, 0, WHEEL), parts.EMBER, 0.7)
+    s.flat(star(0, 0, WHEEL, 96, 16), colour)
+    s.glow(0, 0, WHEEL, IVORY, 1)
 
 
 def back(s, level, figure):
     colour = COLOURS[level - 1]
     s.glow(0, 0, 198, colour, 0.14 * level)
     if level >= 5:
-        _sunburst(s, colour)
+        _sun(s, colour)
     if level >= 4:
         _blaze(s, CANDLE if level >= 5 else colour)
     if level >= 3:
         _wheel(s, colour)
     if level >= 2:
         _floor_ring(s, colour)
-    with s.faded(0.5 if level == 1 else 1), s.haloed(lighter(colour, 0.25), 4 + level, 4):
-        s.paste(figure)
+    # The wheel takes the rim's place, so from level 3 on every monster shares one picture.
+    if level < 3:
+        with s.faded(level / 2), s.haloed(lighter(colour, 0.25), 4 + level, 4):
+            s.paste(figure)
 
 
 def front(s, level):

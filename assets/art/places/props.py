@@ -44,7 +44,8 @@ def ridge(s, width, base, height, colour, seed, step=110, jagged=True):
 
 
 def cloud_bank(s, x, y, width, colour, opacity=1.0):
-    shape = blob("-.5,0! -.42,-.05 -.3,-.06! -.22,-.13 -.1,-.12! 0,-.19 .14,-.17 .2,-.1! .3,-.11 .37,-.05! .45,-.04 .5,0!")
+    shape = blob("-.5,0! -.42,-.05 -.3,-.06! -.22,-.13 -.1,-.12! 0,-.19 "
+                 ".14,-.17 .2,-.1! .3,-.11 .37,-.05! .45,-.04 .5,0!")
     s.flat(shape.at(x, y, width), colour, opacity)
 
 
@@ -156,14 +157,6 @@ def horned_skull(s, x, y, radius, colour=BRASS, eyes=None):
         for _ in s.sides():
             s.part(tube(".6,-.4 1.25,-.8 1.15,-1.6", 0.56, 0).at(0, 0, radius), colour)
         s.skull(0, 0, radius, eyes, colour)
-
-
-def banner(s, x, top, width, height, colour=RED):
-    s.part(poly([(-width / 2, 0), (width / 2, 0), (width / 2, height), (0, height - width * 0.35),
-                 (-width / 2, height)]).at(x, top), colour)
-    s.rod([(x - width * 0.6, top), (x + width * 0.6, top)], BRASS, 7)
-    with s.at(x, top + height * 0.44, width / 130):
-        horned_skull(s, 0, 0, 30)
 
 
 def shelf(s, left, y, width):

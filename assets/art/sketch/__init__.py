@@ -151,7 +151,8 @@ class Sketch:
     def eye(self, x, y, radius, iris=INK, frown=0.0, look=(0.0, 0.0)):
         """An eye with a white. `frown` lowers the lid towards the left, so mirror it for the other eye."""
         ball = oval(x, y, radius, radius * 1.12)
-        lid = [(x - radius * 1.2, y - radius * (1.2 - frown * 1.25)), (x + radius * 1.2, y - radius * (1.2 - frown * 0.3))]
+        lid = [(x - radius * 1.2, y - radius * (1.2 - frown * 1.25)),
+               (x + radius * 1.2, y - radius * (1.2 - frown * 0.3))]
         opening = poly(lid + [(x + radius * 1.4, y + radius * 1.5), (x - radius * 1.4, y + radius * 1.5)])
         px, py = x + look[0] * radius * self._facing, y + (look[1] + 0.08) * radius
         with self.inside(opening if frown else oval(x, y, radius * 2)):
