@@ -8,8 +8,11 @@
 
 namespace fc {
 
-/// The text in the current language; "<NoKey>" and the source when no dictionary has it, or before the boot.
+/// The text in the current language. Before the boot, or when no dictionary has it, this gives `MissingText`.
 std::string Tr(std::string_view source);
+
+/// "<NoKey>" followed by the text, which is also listed as a fault.
+std::string MissingText(std::string_view source);
 
 /// Marks a literal that is kept as it is for now and goes through `Tr` later.
 constexpr const char* TrSource(const char* source) { return source; }

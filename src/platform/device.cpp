@@ -9,6 +9,14 @@
 #include "platform/storage/files.h"
 
 namespace fc::platform {
+namespace {
+
+/// Locales with a region come first, so that they win over their bare language.
+constexpr std::pair<std::string_view, std::string_view> kLocaleLanguages[] = {
+{"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_MO", "ChineseTraditional"}, {"zh_CN", "ChineseSimplified"}, {"zh_SG", "ChineseSimplified"}, {"af", "Afrikaans"}, {"ar", "Arabic"}, {"eu", "Basque"}, {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"}, {"zh", "Chinese"}, {"cs", "Czech"}, {"da", "Danish"}, {"nl", "Dutch"}, {"en", "English"}, {"et", "Estonian"}, {"fo", "Faroese"}, {"fi", "Finnish"}, {"fr", "French"}, {"de", "German"}, {"el", "Greek"}, {"he", "Hebrew"}, {"hu", "Hungarian"}, {"is", "Icelandic"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"lv", "Latvian"}, {"lt", "Lithuanian"}, {"nb", "Norwegian"}, {"nn", "Norwegian"}, {"pl", "Polish"}, {"pt", "Portuguese"}, {"ro", "Romanian"}, {"ru", "Russian"}, {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"}, {"es", "Spanish"}, {"sv", "Swedish"}, {"th", "Thai"}, {"tr", "Turkish"}, {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+};
+
+}  // namespace
 
 std::string NewGuid() {
     std::random_device entropy;
@@ -35,6 +43,16 @@ std::string SystemLocale() {
         if (const char* value = std::getenv(variable); value && *value) return value;
     }
     return {};
+}
+
+std::string_view DeviceLanguage() {
+    const std::string locale = SystemLocale();
+    const std::string withRegion = locale.substr(0, locale.find_first_of(".@"));
+    const std::string bare = withRegion.substr(0, withRegion.find('_'));
+    for (const auto& [code, language] : kLocaleLanguages) {
+        if (code == withRegion || code == bare) return language;
+    }
+    return "Unknown";
 }
 
 }  // namespace fc::platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace fc::platform {
 
@@ -13,5 +14,7 @@ std::string DeviceId();
 
 /// The locale that the player chose for messages, such as "zh_TW.UTF-8"; empty when none is set.
 std::string SystemLocale();
+/// That locale's language by its English name, such as "ChineseTraditional"; "Unknown" when it is not on our list.
+std::string_view DeviceLanguage();
 
 }  // namespace fc::platform

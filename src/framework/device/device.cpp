@@ -1,0 +1,72 @@
+#include "framework/device/device.h"
+
+#include "engine/engine.h"
+#include "engine/resources.h"
+#include "framework/native_class.h"
+#include "framework/utility/routines.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/files.h"
+
+namespace fc::framework {
+namespace {
+
+using platform::Files;
+
+constexpr const char* kIdPrefix = "ANDROID-";
+constexpr std::string_view kSharedPage = "test.html";
+
+platform::NativeObject& Activity() { return platform::Phone::Current().Activity(); }
+
+std::string WritablePath(std::string_view name) { return Files::WritableFolder() / name; }
+
+}  // namespace
+
+std::string Device::GetID() { return kIdPrefix + Activity().Call("getUniqueID"); }
+
+void Device::Generation::JudgeDevice() {
+    topOffset = Screen::Height() - Screen::SafeArea().Size().y;
+    LogInfo("-- JudgeDevice --{}", topOffset);
+}
+
+void Device::HapticFeedback::UIImpactFeedback(AndroidFeedback type) {
+    if (vibratorEnable) Activity().Call("performHapticFeedback", {static_cast<int>(type)});
+}
+
+void Device::Vibrator::Vibrate(int64_t milliseconds) {
+    if (vibratorEnable) Activity().Call("vibrate", {milliseconds});
+}
+
+void Device::Share::ShareImage(Sprite picture) {
+    const auto png = picture ? Resources::TryText(picture.Data()->file) : std::nullopt;
+    if (!png) return LogError("There is no picture to share.");
+    const std::string path = WritablePath("ShareImage.png");
+    if (Files::Replace(path, *png)) Activity().Call("ShareImage", {"", path});
+}
+
+void Device::Share::ShareScreenCapture(const std::string& body, const std::string&, const std::string&) {
+    if (!captureScreen) return LogError("The screen cannot be captured.");
+    const std::string path = WritablePath("ScreensShot.png");
+    captureScreen(path);
+    using Utility::RoutineRunner;
+    RoutineRunner::Instance().StartRoutine(RoutineRunner::NextFrameMethod([body, path] {
+        Activity().Call("ShareImage", {body, path});
+    }));
+}
+
+void Device::Share::ShareText(const std::string& text) {
+    LogInfo("-- ShareText  --");
+    Activity().Call("ShareText", {text});
+}
+
+void Device::Share::ShareHtml(const std::string& page) { Activity().Call("ShareHtml", {page, WritablePath(kSharedPage)}); }
+
+void Device::Share::ShareTextStar() { Activity().Call("ShareTextStar", {WritablePath(kSharedPage)}); }
+
+Routine Device::Share::CaptureScreenShot() { co_await NextFrame(); }
+
+std::string DeviceID::Get() {
+    const NativeClass plugin(platform::BuildSettings::GetString(platform::kDeviceIdPluginSetting));
+    return kIdPrefix + plugin.Call("GetID", {&Activity()});
+}
+
+}  // namespace fc::framework

@@ -1,0 +1,66 @@
+#include "framework/splash_component.h"
+
+#include "common/log.h"
+#include "engine/graphics/canvas.h"
+#include "framework/ads/ads_plugin.h"
+#include "framework/ads/reward_video_agent.h"
+#include "platform/phone/phone.h"
+
+namespace fc::framework {
+namespace {
+
+using platform::BuildSettings;
+
+void InitPlugin(const AdConfig& config) {
+    BrennicAdsSDK::Init(config.adsPlatform, config.appId);
+    if (config.showSplash) {
+        BrennicAdsSDK::ShowSplashAd(config.splashId, BuildSettings::GetString("ProductName"), "爆红的休闲游戏",
+                                    Orientation::Horizontal);
+    }
+    SplashComponent::adInitSuccess = true;
+}
+
+void InitNetwork(const AdConfig& config) {
+    const auto preload = [placement = config.rewardVideoId] {
+        LogInfo("Developer Develop callback SDK initSuccess");
+        RewardVideoAgent::LoadVideo(placement, /*showWhenLoaded=*/false);
+    };
+    platform::Phone::Current().Network().Init({
+        .channel = BuildSettings::GetString("AdNetwork.Channel"),
+        .customMap = BuildSettings::GetJson("AdNetwork.CustomMap"),
+        .debugLog = true,
+        .appId = config.appId,
+        .appKey = BuildSettings::GetString("AdNetwork.AppKey"),
+        .onSuccess = preload,
+        .onFailure = [](const std::string& message) { LogInfo("Developer callback SDK initFail:{}", message); },
+    });
+}
+
+}  // namespace
+
+void SplashComponent::InitAds() {
+    const auto build = BuildConfiguration::Instance();
+    const AdConfig* config = build ? AdConfig::Instance(build->marketPlatform) : nullptr;
+    if (!config) return;
+
+    switch (config->adsPlatform) {
+        case AdsPlatform::Upsdk:
+        case AdsPlatform::Toutiao: break;
+        case AdsPlatform::Vivo:
+        case AdsPlatform::Oppo:
+        case AdsPlatform::Mi: InitPlugin(*config); break;
+        case AdsPlatform::NetworkSdk: InitNetwork(*config); break;
+        default: throw std::out_of_range("The advert back end " + NameOf(config->adsPlatform) + " is not supported.");
+    }
+    Log::Debug("m_CurrentAdsPlatform{}", NameOf(config->adsPlatform));
+}
+
+void SplashComponent::HideSplash() { canvas->SetEnabled(false); }
+
+void SplashComponent::OnCreate() {
+    BrennicFrameworkComponent::OnCreate();
+    canvas = Get<Canvas>();
+    canvas->SetEnabled(true);
+}
+
+}  // namespace fc::framework
