@@ -24,7 +24,7 @@ using platform::BuildSettings;
 using platform::StoredSettings;
 
 /// Every other first frame may count on the dictionaries and the services.
-constexpr int kBootStepOrder = -100;
+constexpr int kBootStepOrder = std::numeric_limits<int>::min();
 constexpr float kDefaultMusicVolume = 0.1f;
 constexpr float kDefaultSoundVolume = 1;
 
@@ -122,12 +122,9 @@ void BrennicGame::InitBuiltinComponents() {
 
 void BrennicGame::Launcher() {
     constexpr std::pair<std::string_view, void (*)()> kSteps[] = {
-        {"InitEngineSetting", InitEngineSetting},
-        {"InitLanguageSettings", InitLanguageSettings},
-        {"LoadLanguageDictionary", LoadLanguageDictionary},
-        {"InitChannelAndSdk", InitChannelAndSdk},
-        {"InitAntiaddiction", InitAntiaddiction},
-        {"InitSettingConfig", InitSettingConfig},
+        {"InitEngineSetting", InitEngineSetting},           {"InitLanguageSettings", InitLanguageSettings},
+        {"LoadLanguageDictionary", LoadLanguageDictionary}, {"InitChannelAndSdk", InitChannelAndSdk},
+        {"InitAntiaddiction", InitAntiaddiction},           {"InitSettingConfig", InitSettingConfig},
     };
     for (const auto& [name, step] : kSteps) {
         LogInfo("{}", name);

@@ -9,9 +9,7 @@ std::function<std::string(std::string_view)> currentTranslator;
 
 }  // namespace
 
-std::string Tr(std::string_view source) {
-    return currentTranslator ? currentTranslator(source) : MissingText(source);
-}
+std::string Tr(std::string_view source) { return currentTranslator ? currentTranslator(source) : MissingText(source); }
 
 std::string MissingText(std::string_view source) {
     Faults::Report("No dictionary entry for \"" + std::string(source) + "\"");

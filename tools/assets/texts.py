@@ -13,6 +13,7 @@ import re
 import shutil
 import subprocess
 import sys
+from collections import defaultdict
 from pathlib import Path
 from xml.etree import ElementTree
 from xml.sax.saxutils import quoteattr
@@ -34,6 +35,10 @@ CPP_TOKEN = re.compile(r"""
 CPP_LITERAL = re.compile(r'"((?:\\.|[^"\\])*)"')
 CPP_ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|.)")
 CPP_ESCAPED = {"n": "\n", "r": "\r", "t": "\t"}
+
+LAYOUT_PARAMETER = re.compile(r"\$(?:\{([A-Za-z0-9]+)\}|([A-Za-z0-9]+))")
+MOST_REPEATS = 30  # how far the $i of a text is followed
+SPACE = " \t\r\n"
 
 
 def own_files(folder, *patterns):
@@ -61,18 +66,58 @@ def code_texts(code):
             yield literal_value(token["literals"])
 
 
-def scene_texts(file):
+def read_layout(file):
     try:
-        root = ElementTree.parse(file).getroot()
+        return ElementTree.parse(file).getroot()
     except ElementTree.ParseError as error:
         raise BuildError(f"{file}: {error}") from error
-    for element in root.iter():
-        for text in (*element.attrib.values(), (element.text or "").strip(" \t\r\n")):
-            if not text.isascii():
-                yield text.replace("\\n", "\n")
 
 
-def read_table(file):
+def list_items(text):
+    return [item.strip(SPACE) for item in text.split(",")]
+
+
+def parameter_values(elements):
+    """Everything that each `$name` may stand for, in any layout."""
+    values = defaultdict(set)
+    for element in elements:
+        for name, value in element.items():
+            values[name].add(value)
+        if element.tag == "Constant":
+            values[element.get("name")].add(element.get("value"))
+        elif element.tag == "Repeat":
+            values["value"].update(list_items(element.get("values", "")))
+    values["i"] = {str(index) for index in range(MOST_REPEATS + 1)}
+    return values
+
+
+def expansions(text, values, open_names=()):
+    """Every text that putting in the parameters may give. Too many only lengthen the dictionary; too few are a fault."""
+    parameter = LAYOUT_PARAMETER.search(text)
+    if not parameter:
+        return {text}
+    name = parameter[1] or parameter[2]
+    if name in open_names:
+        return set()
+    middles = {middle for value in values[name] for middle in expansions(value, values, (*open_names, name))}
+    tails = expansions(text[parameter.end():], values, open_names)
+    return {text[:parameter.start()] + middle + tail for middle in middles for tail in tails}
+
+
+def scene_texts(files):
+    elements = [element for file in files for element in read_layout(file).iter()]
+    values = parameter_values(elements)
+    written = {text for element in elements for text in (*element.attrib.values(), (element.text or "").strip(SPACE))}
+    shown = values["text"] | values["label"]
+    for text in written:
+        # An all-ASCII pattern such as "$a $b" mostly makes a place or a path, so it counts only where it is the text.
+        if not text.isascii() or text in shown:
+            for expanded in expansions(text, values):
+                yield from (piece.replace("\\n", "\n") for piece in (expanded, *list_items(expanded))
+                            if not piece.isascii())
+
+
+def read_json(file):
     try:
         return json.loads(file.read_bytes())
     except ValueError as error:
@@ -103,13 +148,12 @@ def to_traditional(texts, corrections):
 
 
 def dictionary_xml(language, entries):
-    strings = "".join(f'    <String Key="{hashlib.md5(source.encode()).hexdigest()}" Value={quoteattr(value)}/>\n'
-                      for source, value in entries.items())
+    strings = "".join(f"    <String Key={quoteattr(key)} Value={quoteattr(value)}/>\n" for key, value in entries.items())
     return ('<?xml version="1.0" encoding="UTF-8"?>\n<Dictionaries>\n'
             f'  <Dictionary Language="{language}">\n{strings}  </Dictionary>\n</Dictionaries>\n').encode()
 
 
-def dictionary_files(groups, traditional):
+def dictionary_files(groups, traditional, static_keys):
     """A text goes into the first group that has it: a key met twice would make the game drop the rest of a file."""
     files, placed = {}, set()
     for name, texts in groups.items():
@@ -121,7 +165,10 @@ def dictionary_files(groups, traditional):
             # Texts of the Traditional tables, and texts translated before, are looked up too.
             traditional_entries |= {text: text for text in sorted(set(traditional.values()) - traditional.keys())}
         for language, entries in ("ChineseSimplified", simplified_entries), ("ChineseTraditional", traditional_entries):
-            files[f"Localization/{language}/{name}Dictionary.xml"] = dictionary_xml(language, entries)
+            keyed = {hashlib.md5(source.encode()).hexdigest(): value for source, value in entries.items()}
+            if name == "Static":
+                keyed |= {key: values[language] for key, values in static_keys.items()}
+            files[f"Localization/{language}/{name}Dictionary.xml"] = dictionary_xml(language, keyed)
     return files
 
 
@@ -129,18 +176,18 @@ def generate(repository):
     """The contents of every file to ship, by its path in the shipped folder."""
     assets = repository / "assets"
     table_files = {file.relative_to(assets / "tables"): file for file in own_files(assets / "tables", "*.json")}
-    tables = {name: read_table(file) for name, file in table_files.items()}
+    tables = {name: read_json(file) for name, file in table_files.items()}
     groups = {
-        "Static": [text for file in own_files(assets / "scenes", "*.xml") for text in scene_texts(file)],
+        "Static": list(scene_texts(own_files(assets / "scenes", "*.xml"))),
         "Script": [text for file in own_files(repository / "src", "*.h", "*.cpp")
                    for text in code_texts(file.read_text("utf-8"))],
         "Data": [""],
     }
     map_texts(list(tables.values()), groups["Data"].append)
     traditional = to_traditional(sorted(set().union(*groups.values())),
-                                 read_table(assets / "texts" / "traditional_corrections.json"))
+                                 read_json(assets / "texts" / "traditional_corrections.json"))
 
-    files = dictionary_files(groups, traditional)
+    files = dictionary_files(groups, traditional, read_json(assets / "texts" / "static_keys.json"))
     for name, table in tables.items():
         files[f"Config/{name}"] = table_files[name].read_bytes()
         converted = json.dumps(map_texts(table, traditional.get), ensure_ascii=False)

@@ -33,7 +33,7 @@ private:
     void OnDisable() override;
 };
 
-/// A layer of widgets, drawn in tree order.
+/// A layer of widgets, drawn in tree order. While it is disabled its subtree is neither drawn nor touched.
 ///
 /// The outermost canvas of a subtree covers the screen, scaled from the reference size, unless it is set in the world.
 /// Screen canvases with a negative sorting order lie behind the world, the others in front. A canvas inside another

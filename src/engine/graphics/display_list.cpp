@@ -47,10 +47,16 @@ struct Roles {
     const Clip* clip = nullptr;
     const Layout* layout = nullptr;
     const Graphic* graphic = nullptr;
+    /// The object has a canvas that is disabled.
+    bool isSwitchedOff = false;
 
     explicit Roles(const Object& object) {
         for (const auto& component : object.Components()) {
-            if (component->IsRunning()) Take(*component, graphic, control, layout, clip, group, canvas);
+            if (component->IsRunning()) {
+                Take(*component, graphic, control, layout, clip, group, canvas);
+            } else if (dynamic_cast<const Canvas*>(component.get())) {
+                isSwitchedOff = true;
+            }
         }
     }
 
@@ -90,6 +96,7 @@ void DisplayList::Add(Object& object, Context context) {
     }
 
     const Roles roles(object);
+    if (roles.isSwitchedOff) return;
     if (!context.isInCanvas) context.depth += object.depth;
     if (roles.canvas) context.Enter(*roles.canvas);
     if (roles.control && purpose == Purpose::Drawing) context.Show(roles.control->CurrentLook(), rect);

@@ -10,8 +10,16 @@ namespace {
 
 /// By `AudioEnum` value.
 constexpr std::array kAssetPaths = {
-    "", "Audio/BGMLogo", "Audio/MU_Logo", "Audio/MU_Comm", "Audio/UI_BtnBottom", "Audio/UI_Close", "Audio/UI_Switch",
-    "Audio/UIDingdong3", "Audio/UI_Coins", "Audio/UI_Purchase",
+    "",
+    "Audio/BGMLogo",
+    "Audio/MU_Logo",
+    "Audio/MU_Comm",
+    "Audio/UI_BtnBottom",
+    "Audio/UI_Close",
+    "Audio/UI_Switch",
+    "Audio/UIDingdong3",
+    "Audio/UI_Coins",
+    "Audio/UI_Purchase",
 };
 static_assert(kAssetPaths.size() == static_cast<size_t>(AudioEnum::Purchase) + 1);
 

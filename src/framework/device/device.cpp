@@ -58,7 +58,9 @@ void Device::Share::ShareText(const std::string& text) {
     Activity().Call("ShareText", {text});
 }
 
-void Device::Share::ShareHtml(const std::string& page) { Activity().Call("ShareHtml", {page, WritablePath(kSharedPage)}); }
+void Device::Share::ShareHtml(const std::string& page) {
+    Activity().Call("ShareHtml", {page, WritablePath(kSharedPage)});
+}
 
 void Device::Share::ShareTextStar() { Activity().Call("ShareTextStar", {WritablePath(kSharedPage)}); }
 

@@ -72,7 +72,8 @@ void LocalizationComponent::RegisterOnLanguageChangedCallback(const Tracked& own
 void LocalizationComponent::LoadLanguageDictionary() {
     *table = {};
     for (const std::string_view kind : {"Static", "Script", "Data"}) {
-        if (const auto xml = Resources::TryText(fmt::format("Localization/{}/{}Dictionary.xml", NameOf(language), kind))) {
+        if (const auto xml =
+                Resources::TryText(fmt::format("Localization/{}/{}Dictionary.xml", NameOf(language), kind))) {
             ParseDictionary(*xml);
         } else {
             Log::Error("没有找到{}{}本地化文本", NameOf(language), kind);

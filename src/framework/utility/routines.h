@@ -12,7 +12,7 @@ public:
     int StepOrder() const override { return kBeforeAnyTween; }
 
 private:
-    static constexpr int kBeforeAnyTween = -100;
+    static constexpr int kBeforeAnyTween = std::numeric_limits<int>::min();
 
     void OnCreate() override { Tweens::SetUnscaledByDefault(true); }
 };
