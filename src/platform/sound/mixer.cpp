@@ -1,0 +1,143 @@
+#include "platform/sound/mixer.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "platform/sdl.h"
+#include "platform/storage/files.h"
+
+namespace fc::platform {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 32;
+constexpr int kForever = -1;
+/// Anything longer is music: decoding it whole would stall a frame.
+constexpr float kLongestEffectSeconds = 8;
+
+struct MixDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+int ToMixVolume(float volume) { return CeilToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
+
+void ReportUnreadable(const AudioClipData& clip) { Faults::Report("Cannot read the sound " + clip.file); }
+
+class Mixer : public SoundOutput {
+public:
+    Mixer() : isOpen(audio && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
+        if (isOpen) Mix_AllocateChannels(kChannels);
+    }
+
+    ~Mixer() override {
+        pieces.clear();
+        effects.clear();
+        if (isOpen) Mix_CloseAudio();
+    }
+
+    bool IsOpen() const { return isOpen; }
+
+    Voice Play(const AudioClipData& clip, float volume, bool loop) override {
+        ++lastVoice;
+        clip.seconds > kLongestEffectSeconds ? PlayMusic(clip, volume, loop) : PlayEffect(clip, volume, loop);
+        return lastVoice;
+    }
+
+    void SetVolume(Voice voice, float volume) override {
+        ForChannelOf(voice, [&](int channel) { Mix_Volume(channel, ToMixVolume(volume)); });
+        ChangePiece(voice, [&](Piece& piece) { piece.volume = volume; });
+    }
+
+    void SetPaused(Voice voice, bool paused) override {
+        ForChannelOf(voice, paused ? Mix_Pause : Mix_Resume);
+        ChangePiece(voice, [&](Piece& piece) { piece.isPaused = paused; });
+    }
+
+    void Stop(Voice voice) override {
+        ForChannelOf(voice, Mix_HaltChannel);
+        if (pieces.erase(voice)) ChooseMusic();
+    }
+
+private:
+    struct Piece {
+        std::unique_ptr<Mix_Music, MixDeleter> stream;
+        float volume;
+        bool loops;
+        bool isPaused = false;
+    };
+
+    void PlayEffect(const AudioClipData& clip, float volume, bool loop) {
+        auto& chunk = effects[clip.file];
+        if (!chunk) chunk.reset(Mix_LoadWAV((Files::ShippedFolder() / clip.file).c_str()));
+        if (!chunk) return ReportUnreadable(clip);
+
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return;
+        voiceOfChannel[channel] = lastVoice;
+        Mix_Volume(channel, ToMixVolume(volume));
+        Mix_PlayChannel(channel, chunk.get(), loop ? kForever : 0);
+    }
+
+    void PlayMusic(const AudioClipData& clip, float volume, bool loop) {
+        std::unique_ptr<Mix_Music, MixDeleter> stream(Mix_LoadMUS((Files::ShippedFolder() / clip.file).c_str()));
+        if (!stream) return ReportUnreadable(clip);
+        if (const auto current = pieces.find(streaming); current != pieces.end() && !current->second.loops) {
+            pieces.erase(current);
+        }
+        pieces.emplace(lastVoice, Piece{std::move(stream), volume, loop});
+        ChooseMusic();
+    }
+
+    /// Streams the newest piece that can be heard; with none, the one that was streaming keeps its place.
+    void ChooseMusic() {
+        auto chosen = pieces.find(streaming);
+        for (auto piece = pieces.begin(); piece != pieces.end(); ++piece) {
+            if (!piece->second.isPaused && piece->second.volume > 0) chosen = piece;
+        }
+        if (chosen == pieces.end()) return;
+
+        const auto& [voice, piece] = *chosen;
+        Mix_VolumeMusic(ToMixVolume(piece.volume));
+        if (voice != streaming) Mix_PlayMusic(piece.stream.get(), piece.loops ? kForever : 1);
+        streaming = voice;
+        piece.isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    }
+
+    void ChangePiece(Voice voice, const std::function<void(Piece&)>& change) {
+        const auto piece = pieces.find(voice);
+        if (piece == pieces.end()) return;
+        change(piece->second);
+        ChooseMusic();
+    }
+
+    void ForChannelOf(Voice voice, const std::function<void(int)>& action) const {
+        const auto channel = std::ranges::find(voiceOfChannel, voice);
+        if (voice != 0 && channel != voiceOfChannel.end()) action(static_cast<int>(channel - voiceOfChannel.begin()));
+    }
+
+    SdlSubsystem audio{SDL_INIT_AUDIO};
+    bool isOpen;
+    std::map<std::string, std::unique_ptr<Mix_Chunk, MixDeleter>> effects;
+    std::array<Voice, kChannels> voiceOfChannel{};
+    std::map<Voice, Piece> pieces;
+    Voice streaming = 0;
+    Voice lastVoice = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundOutput> OpenMixer() {
+    auto mixer = std::make_unique<Mixer>();
+    if (mixer->IsOpen()) return mixer;
+    LogWarning("There is no sound device ({}); playing in silence.", SDL_GetError());
+    return nullptr;
+}
+
+}  // namespace fc::platform

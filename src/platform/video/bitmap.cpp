@@ -1,0 +1,127 @@
+#include "platform/video/bitmap.h"
+
+#include <png.h>
+
+#include <stdexcept>
+
+#include "engine/text/typeface.h"
+
+namespace fc::platform {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+constexpr uint8_t kOpaque = 255;
+
+/// Weighs each colour by its opacity, so that clear pixels do not darken the mean.
+Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s) {
+    const unsigned opacity = p.a + q.a + r.a + s.a;
+    if (opacity == 0) return {};
+    const auto mean = [&](uint8_t Pixel::*channel) -> uint8_t {
+        if (opacity == 4 * kOpaque) return (p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4;
+        return (p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a + opacity / 2) / opacity;
+    };
+    return {mean(&Pixel::b), mean(&Pixel::g), mean(&Pixel::r), static_cast<uint8_t>((opacity + 2) / 4)};
+}
+
+void BleedColors(Bitmap& bitmap) {
+    const int row = bitmap.size.x;
+    for (int y = 1; y + 1 < bitmap.size.y; ++y) {
+        for (Pixel *pixel = &bitmap.At(1, y), *end = pixel + row - 2; pixel != end; ++pixel) {
+            if (pixel->a != 0) continue;
+            const Pixel *above = pixel - row, *below = pixel + row;
+            Pixel nearby = Mean(pixel[-1], pixel[1], *above, *below);
+            if ((pixel[-1].a | pixel[1].a | above->a | below->a) == 0) {
+                nearby = Mean(above[-1], above[1], below[-1], below[1]);
+            }
+            *pixel = {nearby.b, nearby.g, nearby.r, 0};
+        }
+    }
+}
+
+}  // namespace
+
+Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+    image.format = PNG_FORMAT_BGRA;
+    Bitmap bitmap(PixelSize(image.width, image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return {};
+    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    return bitmap;
+}
+
+PixelSize Bitmap::SizeOf(const std::filesystem::path& file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return PixelSize(0);
+    png_image_free(&image);
+    return {image.width, image.height};
+}
+
+Bitmap Bitmap::Of(const Coverage& shape) {
+    Bitmap bitmap({shape.width, shape.height});
+    std::ranges::transform(shape.pixels, bitmap.pixels.begin(), [](uint8_t covered) {
+        return Pixel{kOpaque, kOpaque, kOpaque, covered};
+    });
+    return bitmap;
+}
+
+void Bitmap::Save(const std::filesystem::path& file) const {
+    png_image image{.version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_BGRA, .flags = PNG_IMAGE_FLAG_FAST};
+    image.width = size.x;
+    image.height = size.y;
+    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
+        throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
+    }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((size + 1) / 2);
+    Pixel* out = half.pixels.data();
+    for (int y = 0; y < size.y; y += 2) {
+        const Pixel* upper = &At(0, y);
+        const Pixel* lower = &At(0, std::min(y + 1, size.y - 1));
+        for (int x = 0; x < size.x; x += 2) {
+            const int right = x + 1 < size.x ? x + 1 : x;
+            *out++ = Mean(upper[x], upper[right], lower[x], lower[right]);
+        }
+    }
+    return half;
+}
+
+Bitmap Bitmap::Padded() const {
+    Bitmap padded(size + 2);
+    for (int y = 0; y < size.y; ++y) std::copy_n(&At(0, y), size.x, &padded.At(1, y + 1));
+    BleedColors(padded);
+    for (int y = 1; y <= size.y; ++y) {
+        padded.At(0, y) = padded.At(1, y);
+        padded.At(size.x + 1, y) = padded.At(size.x, y);
+    }
+    std::copy_n(&padded.At(0, 1), padded.size.x, &padded.At(0, 0));
+    std::copy_n(&padded.At(0, size.y), padded.size.x, &padded.At(0, size.y + 1));
+    return padded;
+}
+
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == kOpaque; });
+}
+
+Rect Bitmap::InkedPart() const {
+    PixelSize first = size;
+    PixelSize last{0};
+    for (int y = 0; y < size.y; ++y) {
+        const Pixel* row = &At(0, y);
+        int left = 0;
+        int right = size.x;
+        while (left < right && row[left].a == 0) ++left;
+        while (left < right && row[right - 1].a == 0) --right;
+        if (left == right) continue;
+        first = {std::min(first.x, left), std::min(first.y, y)};
+        last = {std::max(last.x, right), y + 1};
+    }
+    // Smooth sampling spreads the ink by up to a pixel.
+    const Rect inked = Rect{Vec2(first.x, size.y - last.y), Vec2(last.x, size.y - first.y)}.Grown(Vec2(1));
+    return {inked.min / Vec2(size), inked.max / Vec2(size)};
+}
+
+}  // namespace fc::platform

@@ -1,0 +1,55 @@
+/// Pixels in memory, on their way from a file or a font to a texture.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/video/viewport.h"
+
+namespace fc {
+struct Coverage;
+}
+
+namespace fc::platform {
+
+struct Bitmap {
+    /// The order of SDL_PIXELFORMAT_BGRA32. The colour is not multiplied by the opacity.
+    struct Pixel {
+        uint8_t b = 0;
+        uint8_t g = 0;
+        uint8_t r = 0;
+        uint8_t a = 0;
+    };
+
+    Bitmap() = default;
+    explicit Bitmap(PixelSize size) : size(size), pixels(size.x * size.y) {}
+
+    /// Reads a PNG at 1 / 2^halvings of its size; empty when that fails. Safe to call from any thread.
+    static Bitmap Load(const std::filesystem::path& file, int halvings = 0);
+    /// Reads only the PNG's header; zero when that fails.
+    static PixelSize SizeOf(const std::filesystem::path& file);
+    /// White, as opaque as the shape covers.
+    static Bitmap Of(const Coverage& shape);
+    /// Throws when the file cannot be written.
+    void Save(const std::filesystem::path& file) const;
+
+    Bitmap Halved() const;
+    /// Ready to be sampled smoothly: the edge is repeated once all round, so that no neighbour in a texture shows, and
+    /// clear pixels take the colour beside them, so that outlines get no dark fringe.
+    Bitmap Padded() const;
+    bool IsOpaque() const;
+    /// The fractions of the picture, y up, outside which all is clear.
+    Rect InkedPart() const;
+
+    bool IsEmpty() const { return pixels.empty(); }
+    int Pitch() const { return size.x * static_cast<int>(sizeof(Pixel)); }
+    size_t Bytes() const { return pixels.size() * sizeof(Pixel); }
+    Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
+    const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
+
+    PixelSize size{0};
+    /// In rows from the top.
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace fc::platform

@@ -1,0 +1,26 @@
+/// Draws frames just as the window does, but into memory and with no desktop.
+#pragma once
+
+#include <memory>
+
+#include "engine/graphics/draw_list.h"
+#include "platform/video/bitmap.h"
+
+namespace fc::platform {
+
+class Offscreen : public Renderer {
+public:
+    explicit Offscreen(PixelSize size);
+    ~Offscreen() override;
+
+    void Render(const DrawList& frame) override;
+    /// The frame rendered last; it waits for the drawing to finish.
+    Bitmap ReadPixels() const;
+
+private:
+    struct Parts;
+
+    std::unique_ptr<Parts> parts;
+};
+
+}  // namespace fc::platform

@@ -1,0 +1,61 @@
+/// Finds the texture for each quad of a frame. Sprites are loaded when they first show, and reduced to about the scale
+/// at which they show: that filters them well and saves memory.
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "engine/graphics/draw_list.h"
+#include "platform/video/texture_store.h"
+
+namespace fc::platform {
+
+class PictureCache {
+public:
+    /// What a quad is filled with; no texture is a plain colour.
+    struct Fill {
+        SDL_Texture* texture = nullptr;
+        Rect area;
+        Rect inked = kWholePicture;
+        bool isOpaque = true;
+    };
+
+    explicit PictureCache(SDL_Renderer* renderer) : store(renderer) {}
+
+    /// One fill a quad, valid until EndFrame. A picture that cannot be read is a fault, and its fill has no ink.
+    const std::vector<Fill>& Resolve(const std::vector<Quad>& quads, PixelSize screen);
+    void EndFrame(PixelSize screen);
+
+private:
+    /// A sprite, and how often it is halved.
+    using Key = std::pair<const SpriteData*, int>;
+
+    struct Picture {
+        TextureStore::Slot slot;
+        Rect inked;
+        bool isOpaque = false;
+        bool isUnreadable = false;
+    };
+
+    /// A sprite's pixels are kept for some frames, since one that grows in a tween is soon wanted at another size.
+    struct Decoded {
+        Bitmap bitmap;
+        int halvings = 0;
+        int framesLeft = 0;
+    };
+
+    int HalvingsFor(const Quad& quad, float screenScale);
+    int HalvingsAt(const SpriteData& sprite, float scale);
+    void Load(const std::vector<Key>& missing, float screenScale);
+    Fill FillOf(const Glyph& glyph);
+    Fill FillOf(const Key& key);
+
+    TextureStore store;
+    std::map<Key, Picture> pictures;
+    std::unordered_map<uint64_t, TextureStore::Slot> glyphs;
+    std::unordered_map<const SpriteData*, PixelSize> fileSizes;
+    std::unordered_map<const SpriteData*, Decoded> decoded;
+    std::vector<Fill> fills;
+};
+
+}  // namespace fc::platform
