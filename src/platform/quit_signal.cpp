@@ -21,4 +21,9 @@ void QuitSignal::Catch() {
 
 bool QuitSignal::WasRaised() { return wasRaised; }
 
+void QuitSignal::Release() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
 }  // namespace fc::platform

@@ -8,6 +8,8 @@ public:
     /// From here on a signal also ends a read that is waiting for input.
     static void Catch();
     static bool WasRaised();
+    /// Lets a signal end the program at once again.
+    static void Release();
 };
 
 }  // namespace fc::platform

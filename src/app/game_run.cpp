@@ -1,0 +1,56 @@
+#include "app/game_run.h"
+
+#include <random>
+
+#include "app/scenes.h"
+#include "engine/base/random.h"
+#include "engine/scene/scene.h"
+#include "engine/sound/sound_output.h"
+
+namespace fc {
+namespace {
+
+/// Glyph shapes, dictionaries and tables must agree: the game looks rows up by their translated names.
+void UseLanguage(Script script) { Fonts::SetScript(script); }
+
+}  // namespace
+
+GameRun::GameRun(const Options& options) : options(options), services({options.dataDir, options.config, options.assets}) {
+    UseLanguage(options.language);
+    // Better one clear line now than a game with no text.
+    Fonts::Measure(Typeface::Regular, U' ');
+}
+
+GameRun::~GameRun() = default;
+
+void GameRun::Start(Vec2 screenSize, std::unique_ptr<SoundOutput> sound) {
+    soundOutput = std::move(sound);
+    engine.emplace(Devices{&shipped, soundOutput.get()});
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    Screen::SetSize(screenSize);
+    RegisterScenes();
+    Scene::LoadNow(options.scene);
+}
+
+void GameRun::Step(float seconds) {
+    services.BeginFrame();
+    try {
+        engine->Step(seconds);
+    } catch (const std::exception& error) {
+        Application::Get().Fail(error.what());
+    }
+    services.EndFrame();
+}
+
+void GameRun::SetFocus(bool hasFocus) {
+    engine->SetFocus(hasFocus);
+    services.EndFrame();
+}
+
+void GameRun::Quit() {
+    engine->NotifyQuit();
+    services.EndFrame();
+    if (const std::string& failure = Application::Get().failure; !failure.empty()) throw std::runtime_error(failure);
+}
+
+}  // namespace fc

@@ -1,0 +1,91 @@
+#include "app/options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+#include "app/scenes.h"
+#include "engine/base/strings.h"
+#include "platform/device.h"
+
+namespace fc {
+namespace {
+
+constexpr const char* kSimplified = "zh-Hans";
+constexpr const char* kTraditional = "zh-Hant";
+constexpr int kShortestSide = 100;
+constexpr int kLongestSide = 8192;
+
+std::string LanguageOfLocale() {
+    const std::string locale = platform::SystemLocale();
+    const bool isTraditional = locale.starts_with("zh_TW") || locale.starts_with("zh_HK") || locale.starts_with("zh_MO");
+    return isTraditional ? kTraditional : kSimplified;
+}
+
+std::filesystem::path DataHome() {
+    if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && *folder == '/') return folder;
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share";
+    throw std::runtime_error("There is no home folder to save in: give one with --data-dir.");
+}
+
+platform::PixelSize ParseSize(const std::string& text) {
+    const std::vector<std::string_view> sides = Split(text, 'x');
+    const auto side = [&](size_t index) {
+        const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
+        if (pixels >= kShortestSide && pixels <= kLongestSide) return pixels;
+        throw std::runtime_error(
+            fmt::format("--size: {} is not WIDTHxHEIGHT with sides from {} to {}", text, kShortestSide, kLongestSide));
+    };
+    return {side(0), side(1)};
+}
+
+uint64_t ParseSeed(std::string_view text) {
+    const bool isNegative = text.starts_with('-');
+    uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.begin() + isNegative, text.end(), seed);
+    if (error != std::errc() || end != text.end()) {
+        throw std::runtime_error(fmt::format("--seed: {} is not a whole number", text));
+    }
+    return isNegative ? -seed : seed;
+}
+
+}  // namespace
+
+std::optional<Options> Options::Parse(int argc, const char* const* argv) {
+    Options options;
+    std::string language = LanguageOfLocale();
+    std::optional<std::string> dataDir, size, seed;
+
+    CLI::App app("Four Candles (四烛魔坊): run a demon lord's monster workshop.");
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.add_option("--data-dir", dataDir, "Where progress is saved; default $XDG_DATA_HOME/fourcandles/<language>")
+        ->type_name("DIR");
+    app.add_option("--language", language, "Simplified or Traditional Chinese; default by the locale")
+        ->check(CLI::IsMember({kSimplified, kTraditional}));
+    app.add_option("--scene", options.scene, "The first scene; default MainScene")->check(CLI::IsMember(SceneNames()));
+    app.add_option("--size", size, "The window's size, such as 540x960")->type_name("WxH");
+    app.add_option("--seed", seed, "The seed of every random source; default varies")->type_name("N");
+    app.add_option("--config", options.config, "A JSON object to lay over the build settings")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
+    app.add_option("--assets", options.assets, "Another folder of scenes, tables and pictures than the shipped one")
+        ->type_name("DIR")
+        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+    app.set_version_flag("--version", "Four Candles " FOURCANDLES_VERSION);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        app.exit(request);
+        return std::nullopt;
+    }
+
+    options.language = language == kTraditional ? Script::Traditional : Script::Simplified;
+    options.dataDir = dataDir ? std::filesystem::path(*dataDir) : DataHome() / "fourcandles" / language;
+    if (size) options.size = ParseSize(*size);
+    if (seed) options.seed = ParseSeed(*seed);
+    return options;
+}
+
+}  // namespace fc
