@@ -6,7 +6,6 @@
 namespace fc {
 namespace {
 
-constexpr float kUnitsPerNotch = 140;
 /// The part of its speed that a glide keeps after a second, and the speed at which it stops.
 constexpr float kGlideKept = 0.1f;
 constexpr float kSlowestGlide = 10;

@@ -9,6 +9,8 @@ namespace fc {
 
 class ScrollView : public Control {
 public:
+    static constexpr float kUnitsPerNotch = 140;
+
     /// (0, 0) shows the content's bottom left and (1, 1) its top right.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
