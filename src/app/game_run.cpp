@@ -6,19 +6,27 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "engine/sound/sound_output.h"
+#include "tables/table_loader.h"
+#include "tables/table_store.h"
 
 namespace fc {
 namespace {
 
 /// Glyph shapes, dictionaries and tables must agree: the game looks rows up by their translated names.
-void UseLanguage(Script script) { Fonts::SetScript(script); }
+void UseLanguage(Script script) {
+    Fonts::SetScript(script);
+    TableStore::languageType = script == Script::Traditional ? LanguageType::Cnt : LanguageType::Cn;
+}
 
 }  // namespace
 
-GameRun::GameRun(const Options& options) : options(options), services({options.dataDir, options.config, options.assets}) {
+GameRun::GameRun(const Options& options)
+    : options(options), services({options.dataDir, options.config, options.assets}) {
     UseLanguage(options.language);
     // Better one clear line now than a game with no text.
     Fonts::Measure(Typeface::Regular, U' ');
+    if (!IsLiveScene(options.scene)) return;
+    if (const auto problem = TableLoader::FindStartProblem()) throw std::runtime_error(*problem);
 }
 
 GameRun::~GameRun() = default;

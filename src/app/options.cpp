@@ -19,7 +19,8 @@ constexpr int kLongestSide = 8192;
 
 std::string LanguageOfLocale() {
     const std::string locale = platform::SystemLocale();
-    const bool isTraditional = locale.starts_with("zh_TW") || locale.starts_with("zh_HK") || locale.starts_with("zh_MO");
+    const bool isTraditional =
+        locale.starts_with("zh_TW") || locale.starts_with("zh_HK") || locale.starts_with("zh_MO");
     return isTraditional ? kTraditional : kSimplified;
 }
 

@@ -1,7 +1,11 @@
 #include "app/scenes.h"
 
+#include <array>
+
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
+#include "screens/screen_components.h"
+#include "tables/config_controller.h"
 
 namespace fc {
 namespace {
@@ -11,32 +15,40 @@ struct Family {
     std::vector<void (*)(ComponentRegistry&)> registrations;
 };
 
-std::vector<Family> Families() {
-    const Family live{
-        {"MainScene", "LogoScene", "SplashScene"},
-        {},
-    };
-    const Family firstGeneration{
-        {"MainTest"},
-        {},
-    };
-    const Family packaged{
-        {"PackageScene"},
-        {},
-    };
-    return {live, firstGeneration, packaged};
-}
+void RegisterTableComponents(ComponentRegistry& registry) { registry.Add<ConfigController>(); }
+
+const Family kLive{
+    {"MainScene", "LogoScene", "SplashScene"},
+    {
+        RegisterTableComponents,
+        RegisterScreenComponents,
+    },
+};
+
+const Family kPrototype{
+    {"MainTest"},
+    {},
+};
+
+const Family kPackage{
+    {"PackageScene"},
+    {},
+};
+
+const std::array kFamilies = {kLive, kPrototype, kPackage};
 
 }  // namespace
 
 std::vector<std::string> SceneNames() {
     std::vector<std::string> names;
-    for (const Family& family : Families()) names.insert(names.end(), family.scenes.begin(), family.scenes.end());
+    for (const Family& family : kFamilies) names.insert(names.end(), family.scenes.begin(), family.scenes.end());
     return names;
 }
 
+bool IsLiveScene(const std::string& name) { return std::ranges::count(kLive.scenes, name) > 0; }
+
 void RegisterScenes() {
-    for (const Family& family : Families()) {
+    for (const Family& family : kFamilies) {
         ComponentRegistry registry;
         for (const auto addComponents : family.registrations) addComponents(registry);
         Scene::AddFamily(family.scenes, registry);

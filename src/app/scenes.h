@@ -7,6 +7,8 @@
 namespace fc {
 
 std::vector<std::string> SceneNames();
+/// Whether the scene is one of the game proper, which needs its tables.
+bool IsLiveScene(const std::string& name);
 /// Makes them loadable in the running engine.
 void RegisterScenes();
 

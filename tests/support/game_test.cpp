@@ -15,7 +15,8 @@ bool IsCutOff(const Control& control) {
     const Rect rect = ScreenRect(control.Self());
     const Rect screen = Rect{Vec2(0), Screen::Size()}.Grown(Vec2(1));
     const bool isBackdrop = rect.Size().x >= Screen::Width();
-    return !isBackdrop && !rect.IsEmpty() && !control.Self().TryGetInParents<Clip>() && rect.Intersection(screen) != rect;
+    return !isBackdrop && !rect.IsEmpty() && !control.Self().TryGetInParents<Clip>() &&
+           rect.Intersection(screen) != rect;
 }
 
 }  // namespace

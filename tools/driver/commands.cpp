@@ -63,8 +63,10 @@ void Step(Driver& driver, Arguments arguments, Json&) {
 void ListControls(Driver& driver, Arguments, Json& answer) {
     Json& list = answer["controls"] = Json::array();
     for (const auto& [path, kind, label, rect] : driver.Controls()) {
-        list.push_back(
-            {{"path", path}, {"kind", kKindNames[static_cast<size_t>(kind)]}, {"label", label}, {"rect", ToJson(rect)}});
+        list.push_back({{"path", path},
+                        {"kind", kKindNames[static_cast<size_t>(kind)]},
+                        {"label", label},
+                        {"rect", ToJson(rect)}});
     }
 }
 

@@ -10,13 +10,12 @@
 #include "engine/sound/sound_output.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
-#include "platform/codec/codec.h"
 #include "platform/net/http.h"
 #include "platform/quit_signal.h"
-#include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/video/offscreen.h"
+#include "tables/library/skp_tool.h"
 
 namespace fc {
 namespace {
@@ -122,13 +121,9 @@ nlohmann::json Driver::Table(std::string_view file) const {
     Running();
     const platform::Path name(file);
     if (name != name.filename()) Refuse(fmt::format("{} is not the name of a file in the writable folder", file));
-    std::optional<std::string> text = platform::Files::Read(platform::Files::WritableFolder() / name);
-    if (!text) Refuse(fmt::format("there is no table file {}", file));
-
-    if (const auto bytes = platform::Base64Decode(*text)) {
-        text = platform::AesDecrypt(*bytes, platform::BuildSettings::GetString("TableKey"));
-    }
-    const nlohmann::json table = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    const std::optional<std::string> stored = platform::Files::Read(platform::Files::WritableFolder() / name);
+    if (!stored) Refuse(fmt::format("there is no table file {}", file));
+    const nlohmann::json table = nlohmann::json::parse(SKPTool::Decrypt(*stored).value_or(*stored), nullptr, false);
     if (!table.contains("ConfigList")) Refuse(fmt::format("{} does not hold a table", file));
     return table["ConfigList"];
 }
@@ -199,7 +194,8 @@ void Driver::BringIntoView(const Handle<Object>& target, const Handle<Object>& s
     const bool isVertical = scrollView->Get<ScrollView>().vertical;
     const bool isHorizontal = scrollView->Get<ScrollView>().horizontal;
     for (int turns = 0; turns < kMostWheelTurns; ++turns) {
-        const Vec2 way = WayIntoView(ScreenRect(*target), ScreenRect(*content->Parent())) * Vec2(isHorizontal, isVertical);
+        const Vec2 way =
+            WayIntoView(ScreenRect(*target), ScreenRect(*content->Parent())) * Vec2(isHorizontal, isVertical);
         if (Length(way) < 1) return;
 
         const Reach reach;

@@ -60,7 +60,8 @@ std::string Reach::Obstacle(const Object& target) const {
     if (areas.empty()) return "is off the screen or scrolled out of view";
 
     const Surface* front = SurfaceAt(areas.front().Centre());
-    const bool takesTouches = std::ranges::any_of(surfaces, [&](const Surface& s) { return LeadsTo(s, target, control); });
+    const bool takesTouches =
+        std::ranges::any_of(surfaces, [&](const Surface& s) { return LeadsTo(s, target, control); });
     return front && takesTouches ? "is covered by " + front->item->object->Path() : "takes no touches";
 }
 

@@ -137,9 +137,7 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_KEYUP: return PostKey(event.key);
         case SDL_TEXTINPUT: return Input::Post(TextInput{event.text.text});
         case SDL_TEXTEDITING: return Input::Post(TextInput{event.edit.text, true});
-        case SDL_TEXTEDITING_EXT:
-            Input::Post(TextInput{event.editExt.text, true});
-            return SDL_free(event.editExt.text);
+        case SDL_TEXTEDITING_EXT: Input::Post(TextInput{event.editExt.text, true}); return SDL_free(event.editExt.text);
     }
 }
 
