@@ -3,9 +3,12 @@
 #include <random>
 
 #include "app/scenes.h"
+#include "common/language.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "engine/sound/sound_output.h"
+#include "framework/components.h"
+#include "framework/tr.h"
 #include "tables/table_loader.h"
 #include "tables/table_store.h"
 
@@ -15,7 +18,17 @@ namespace {
 /// Glyph shapes, dictionaries and tables must agree: the game looks rows up by their translated names.
 void UseLanguage(Script script) {
     Fonts::SetScript(script);
-    TableStore::languageType = script == Script::Traditional ? LanguageType::Cnt : LanguageType::Cn;
+    const bool isTraditional = script == Script::Traditional;
+    OverrideSystemLanguage(isTraditional ? Language::ChineseTraditional : Language::ChineseSimplified);
+    TableStore::languageType = isTraditional ? LanguageType::Cnt : LanguageType::Cn;
+}
+
+void CheckTables() {
+    // Rows translate their default texts, and no dictionary is loaded yet.
+    UseSourceTexts();
+    const std::optional<std::string> problem = TableLoader::FindStartProblem();
+    SetTranslator({});
+    if (problem) throw std::runtime_error(*problem);
 }
 
 }  // namespace
@@ -25,8 +38,7 @@ GameRun::GameRun(const Options& options)
     UseLanguage(options.language);
     // Better one clear line now than a game with no text.
     Fonts::Measure(Typeface::Regular, U' ');
-    if (!IsLiveScene(options.scene)) return;
-    if (const auto problem = TableLoader::FindStartProblem()) throw std::runtime_error(*problem);
+    if (IsLiveScene(options.scene)) CheckTables();
 }
 
 GameRun::~GameRun() = default;
@@ -37,6 +49,7 @@ void GameRun::Start(Vec2 screenSize, std::unique_ptr<SoundOutput> sound) {
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Screen::SetSize(screenSize);
     RegisterScenes();
+    if (IsLiveScene(options.scene)) framework::ScheduleFrameworkStartUp();
     Scene::LoadNow(options.scene);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
+#include "framework/components.h"
 #include "screens/screen_components.h"
 #include "tables/config_controller.h"
 
@@ -20,6 +21,7 @@ void RegisterTableComponents(ComponentRegistry& registry) { registry.Add<ConfigC
 const Family kLive{
     {"MainScene", "LogoScene", "SplashScene"},
     {
+        framework::RegisterFrameworkComponents,
         RegisterTableComponents,
         RegisterScreenComponents,
     },
