@@ -7,6 +7,7 @@ been rendered before, in any checkout, comes from the cache.
 
 import argparse
 import importlib
+import io
 import json
 import os
 import pkgutil
@@ -16,7 +17,7 @@ import subprocess
 import sys
 import time
 import wave
-from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -28,6 +29,8 @@ from cache import BuildError
 TOOLS = Path(__file__).resolve().parent
 REPOSITORY = TOOLS.parent.parent
 WORKERS = len(os.sched_getaffinity(0))
+HEAVY_PNG_BYTES = 24_000
+BACKDROP_PIXELS = 1_000_000
 SECTIONS = ("sprites", "clips", "sounds", "files")  # "files" maps each output to its cache entry
 
 
@@ -57,15 +60,29 @@ def require(program, package):
         raise BuildError(f"{program} is missing. Install the package '{package}'.")
 
 
+def compact(png):
+    """Gives a heavy picture a palette, at a third of the size. Backdrops keep full colour, or their skies band."""
+    try:
+        from PIL import Image
+    except ImportError as error:
+        raise BuildError("Pillow is missing. Install the package 'python3-pil'.") from error
+    image = Image.open(io.BytesIO(png))
+    if len(png) < HEAVY_PNG_BYTES or image.width * image.height > BACKDROP_PIXELS:
+        return png
+    smaller = io.BytesIO()
+    image.convert("RGBA").quantize(method=Image.Quantize.LIBIMAGEQUANT).save(smaller, "PNG")
+    return smaller.getvalue()
+
+
 def render_picture(picture):
     """Renders into the cache unless it is there already, and returns the entry's name."""
     svg = picture.svg().encode()
-    name = cache.digest(svg) + ".png"
+    name = cache.digest(svg, f"{HEAVY_PNG_BYTES} {BACKDROP_PIXELS}") + ".png"
     if not cache.entry(name).exists():
         rsvg = subprocess.run(["rsvg-convert"], input=svg, capture_output=True)
         if rsvg.returncode:
             raise BuildError(f"{picture.path}: {rsvg.stderr.decode().strip()}")
-        cache.replace(cache.entry(name), rsvg.stdout)
+        cache.replace(cache.entry(name), compact(rsvg.stdout))
     return name
 
 
@@ -83,7 +100,7 @@ def render_art(folder, only):
     clips = {path: describe_clips(clip_set, pictures)
              for path, clip_set in by_path(generated(folder, "clip_sets")).items() if path.startswith(only)}
     wanted = [picture for path, picture in pictures.items() if path.startswith(only)]
-    with ThreadPoolExecutor(WORKERS) as pool:
+    with ProcessPoolExecutor(WORKERS) as pool:
         files = {f"{picture.path}.png": name for picture, name in zip(wanted, pool.map(render_picture, wanted))}
     sprites = {picture.path: {"size": [picture.width, picture.height], "border": list(picture.border or (0, 0, 0, 0)),
                               "pivot": list(picture.pivot)} for picture in wanted}

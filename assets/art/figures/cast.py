@@ -45,7 +45,8 @@ def stills():
 
 
 def reels():
-    for name, figure, scale, outline in (("Guide", ShadowPriest(), GUIDE_SCALE, 5), ("Host", folk.Host(), HOST_SCALE, 6)):
+    speakers = (("Guide", ShadowPriest(), GUIDE_SCALE, 5), ("Host", folk.Host(), HOST_SCALE, 6))
+    for name, figure, scale, outline in speakers:
         reel = Reel(f"Animations/{name}", functools.partial(standing, scale=scale))
         yield reel.add("talk", (figure.draw(pose, outline) for pose in _talking()), fps=4)
     for number, imp in enumerate(folk.IMPS, 1):

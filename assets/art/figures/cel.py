@@ -114,7 +114,7 @@ def sparkle(x, y, radius, colour=WHITE):
     return place(flat(sym("M0 -10 Q1.5 -1.5 10 0 Q1.5 1.5 0 10"), colour), x, y, scale=radius / 10)
 
 
-def flame(x, y, height, colour="#ffa447", phase=0, outline=4):
+def flame(x, y, height, colour="#ffa447", phase=0, outline=4, light=0.5):
     """A flame standing on (x, y); a phase from 0 to 1 is one flicker."""
     lean, lick = 14 * math.sin(phase * math.tau), 8 * math.cos(phase * math.tau)
     tongue = (f"M0 0 C-36 0 -38 -34 -22 -54 Q{lean - 4 - lick:.1f} -76 {lean:.1f} {-100 - lick:.1f} "
@@ -122,4 +122,5 @@ def flame(x, y, height, colour="#ffa447", phase=0, outline=4):
     scale = height / 100
     core = place(flat(tongue, mix(colour, "#fffbe0", 0.8)), 0, -6, scale=0.52)
     body = flat(tongue, colour) + core + (stroke(tongue, INK, outline / scale) if outline else "")
-    return glow(x, y - height * 0.4, height * 0.85, colour, 0.5) + place(body, x, y, scale=scale)
+    halo = glow(x, y - height * 0.4, height * 0.85, colour, light) if light else ""
+    return halo + place(body, x, y, scale=scale)

@@ -9,7 +9,8 @@ FRAMES = 6
 
 def _cycle(count):
     """Each frame's phase with its sine and cosine."""
-    return [(step / count, math.sin(math.tau * step / count), math.cos(math.tau * step / count)) for step in range(count)]
+    phases = (step / count for step in range(count))
+    return [(phase, math.sin(math.tau * phase), math.cos(math.tau * phase)) for phase in phases]
 
 
 def breathing():

@@ -73,7 +73,8 @@ def face(pose, iris, shape="round", resting="smile", skin=SKIN, lashes=False, ma
 
 def skull_face(pose, light):
     jaw = 5 if pose.mouth in ("open", "oh") else 2
-    teeth = stroke("M-34 41 Q0 47 34 41", width=jaw + 1) + stroke("M-20 37 L-20 51 M-7 38 L-7 54 M7 38 L7 54 M20 37 L20 51", width=3)
+    teeth = (stroke("M-34 41 Q0 47 34 41", width=jaw + 1)
+             + stroke("M-20 37 L-20 51 M-7 38 L-7 54 M7 38 L7 54 M20 37 L20 51", width=3))
     hollows = mirrored(flat(oval(25, 5, 17, 18), INK)) + flat(sym("M0 19 L7 31 L0 29"), INK)
     return cel(SKULL, BONE, teeth + hollows, 8) + lit_eyes(pose, light, 4, 25)
 
@@ -99,8 +100,9 @@ def fringe(colour, style="blunt"):
 
 def long_hair(pose, colour, length=120, width=78):
     tip = width + 4 * pose.sway
-    return cel(sym(f"M0 -60 C70 -60 76 -10 72 30 Q72 {length - 44} {tip + 8:.1f} {length - 16} L{tip - 12:.1f} {length - 20} "
-                   f"L{tip - 16:.1f} {length} L0 {length - 10}"), mix(colour, INK, 0.15))
+    locks = sym(f"M0 -60 C70 -60 76 -10 72 30 Q72 {length - 44} {tip + 8:.1f} {length - 16} "
+                f"L{tip - 12:.1f} {length - 20} L{tip - 16:.1f} {length} L0 {length - 10}")
+    return cel(locks, mix(colour, INK, 0.15))
 
 
 def robe(colour, inside="", hem=60, waist=44):
@@ -136,7 +138,8 @@ def hem_band(colour, y=-20):
 
 def cape(pose, colour, width=88):
     edge = width + 4 * pose.sway
-    return cel(sym(f"M0 -130 L40 -126 Q{width - 10} -84 {edge:.1f} -10 Q{width - 16} -24 {width - 28} -6 L0 -14"), colour)
+    return cel(sym(f"M0 -130 L40 -126 Q{width - 10} -84 {edge:.1f} -10 Q{width - 16} -24 {width - 28} -6 L0 -14"),
+               colour)
 
 
 def waistcoat_front(bow):
@@ -173,7 +176,8 @@ def little_skull(x, y, size=24, colour=BONE):
 def bat_wing(colour, flap=0):
     """A right wing, rooted at the origin."""
     ribs = stroke("M40 -56 L66 -8 M40 -56 L34 8", INK, 3, 0.6)
-    return place(cel("M0 0 Q10 -42 40 -58 Q78 -56 96 -22 Q76 -28 68 -4 Q48 -14 36 12 Q20 -2 0 14Z", colour, ribs, 6), rotate=flap)
+    return place(cel("M0 0 Q10 -42 40 -58 Q78 -56 96 -22 Q76 -28 68 -4 Q48 -14 36 12 Q20 -2 0 14Z", colour, ribs, 6),
+                 rotate=flap)
 
 
 def spade_tail(pose, colour):
@@ -189,7 +193,8 @@ def horn(colour=BONE):
 
 def crown(colour=BRASS, stone=RED):
     """A crown standing on the origin."""
-    return cel(sym("M0 -48 L13 -22 L27 -40 L33 -18 L50 -34 L42 4 Q20 -2 0 -2"), colour, depth=6) + gem(0, -16, 10, stone)
+    return (cel(sym("M0 -48 L13 -22 L27 -40 L33 -18 L50 -34 L42 4 Q20 -2 0 -2"), colour, depth=6)
+            + gem(0, -16, 10, stone))
 
 
 def staff(colour=WOOD, top=-110):
@@ -199,7 +204,8 @@ def staff(colour=WOOD, top=-110):
 def sword(blade=STEEL, length=120, width=11, guard=BRASS, marks=""):
     """A sword held point up."""
     outline = sym(f"M0 {-length} L{width} {20 - length} L{width} -16 L0 -16")
-    return (rod("M0 -12 L0 20", LEATHER, 7) + cel(outline, blade, flat(box(0, -length, 30, length), INK, 0.2) + marks, 0, 5)
+    return (rod("M0 -12 L0 20", LEATHER, 7)
+            + cel(outline, blade, flat(box(0, -length, 30, length), INK, 0.2) + marks, 0, 5)
             + rod(f"M{-width - 9} -17 L{width + 9} -17", guard, 7, 4))
 
 
@@ -214,4 +220,5 @@ def flask(colour, pose):
     brew = flat(box(-40, -36, 80, 40), colour) + flat(oval(-11, -28, 4, 7), WHITE, 0.8)
     rise = [(pose.phase + step / 2) % 1 for step in range(2)]
     bubbles = "".join(cel(oval(8 - 18 * age, -88 - 26 * age, 7 - 3 * age), colour, depth=0, outline=3) for age in rise)
-    return glow(0, -28, 50, colour, 0.6) + cel(outline, "#d8ecf2", brew, 5, 5) + rod("M-11 -76 L11 -76", "#d8ecf2", 4, 4) + bubbles
+    return (glow(0, -28, 50, colour, 0.6) + cel(outline, "#d8ecf2", brew, 5, 5)
+            + rod("M-11 -76 L11 -76", "#d8ecf2", 4, 4) + bubbles)

@@ -22,7 +22,8 @@ class Reel:
 
     def add(self, name, drawings, fps, loop=True, rounds=1):
         """Adds a clip that shows its drawings `rounds` times before it ends."""
-        frames = [self._frame(f"{self.clip_set.path}/{name}_{index}", drawing) for index, drawing in enumerate(drawings)]
+        frames = [self._frame(f"{self.clip_set.path}/{name}_{index}", drawing)
+                  for index, drawing in enumerate(drawings)]
         self.pictures += frames
         self.clip_set.clips.append(Clip(name, [frame.path for frame in frames] * rounds, fps, loop))
         return self

@@ -53,6 +53,7 @@ class Figure:
     shoulder = (36, -106)
     resting_arms = (24, 58)
     hover = 0
+    vigour = 1  # how freely the right arm moves: less under a long or heavy thing
     quirk = "hum"
     tip = (0, -120)  # where the thing in the right hand gathers its magic
 
@@ -83,7 +84,7 @@ class Figure:
         return ""
 
     def draw(self, pose, outline=6):
-        left, right = self.resting_arms[0] + pose.left_arm, self.resting_arms[1] + pose.right_arm
+        left, right = self.resting_arms[0] + pose.left_arm, self.resting_arms[1] + pose.right_arm * self.vigour
         parts = [
             self.behind(pose),
             self._on_neck(self.hair(pose), pose),
@@ -93,7 +94,7 @@ class Figure:
             self.shoulders(pose),
             self._on_neck(self.head(pose), pose),
             self._fist(-1, left, self.left_hand(pose), -pose.swing / 2),
-            self._fist(1, right, self.right_hand(pose) + self._magic(pose), pose.swing),
+            self._fist(1, right, self._charged(self.right_hand(pose), pose), pose.swing * self.vigour),
             self.in_front(pose),
         ]
         height = pose.lift + self.hover * (1 + 0.25 * pose.sway)
@@ -116,22 +117,23 @@ class Figure:
         y = self.shoulder[1] + ARM_LENGTH * math.cos(math.radians(angle))
         return place(held + cel(oval(0, 0, 12), self.hand, depth=4, outline=5), x, y, rotate=swing)
 
-    def _magic(self, pose):
+    def _charged(self, held, pose):
         if not pose.power:
-            return ""
+            return held
         x, y = self.tip
         sparks = ""
         for index in range(3):
             turn = (pose.phase + index) * math.tau / 3
             sparks += sparkle(x + 30 * math.cos(turn), y + 34 * math.sin(turn), (7 + 3 * index) * pose.power,
                               mix(self.accent, WHITE, 0.5))
-        return glow(x, y, 48, self.accent, 0.75 * pose.power) + sparks
+        return glow(x, y, 48, self.accent, 0.75 * pose.power) + held + sparks
 
 
 def _snore(pose):
     letter = rod("M-8 -8 L8 -8 L-8 8 L8 8", "#cfe3ff", 5, outline=3)
     count = 1 + int(pose.phase * 3)
-    return "".join(place(letter, -84 - 17 * step, -36 - 32 * step, rotate=-12, scale=0.8 + 0.3 * step) for step in range(count))
+    return "".join(place(letter, -84 - 17 * step, -36 - 32 * step, rotate=-12, scale=0.8 + 0.3 * step)
+                   for step in range(count))
 
 
 def _tune(pose):

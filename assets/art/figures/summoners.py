@@ -56,7 +56,8 @@ def _niche(wall, accent, rank):
     rings = "".join(stroke(oval(0, -60, radius), accent, 4, 0.45) for radius in (236, 216, 262)[:max(0, rank - 2)])
     motes = "".join(sparkle(x, y - 60, 9 + 5 * (index % 3), tint(accent, 0.5))
                     for index, (x, y) in enumerate(around(2 + 3 * rank, 244, 270, -70)))
-    view = flat(arch, linear(shade(wall, 0.35), wall, tint(wall, 0.15))) + cut_to(arch, rays, glow(0, -60, 330, accent, 0.5), rings, motes)
+    view = (flat(arch, linear(shade(wall, 0.35), wall, tint(wall, 0.15)))
+            + cut_to(arch, rays, glow(0, -60, 330, accent, 0.5), rings, motes))
     trim = BRASS if rank >= 3 else mix(wall, "#5c4c7c", 0.7)
     keystone = parts.gem(0, -400, 18 + 4 * rank, accent) if rank >= 2 else ""
     return view + rod(arch, trim, 22, 7) + stroke(arch, WHITE, 4, 0.2) + keystone
@@ -67,10 +68,12 @@ def _portrait(resource, figure, rank, wall):
     courses = "".join(f"M0 {y}H{width}" + "".join(f"M{x + y % 180} {y}v90" for x in range(0, width, 180))
                       for y in range(0, height, 90))
     stonework = flat(box(0, 0, width, height), shade(wall, 0.68)) + stroke(courses, INK, 5, 0.5)
-    floor = (flat(box(0, 770, width, 130), linear(shade(wall, 0.5), shade(wall, 0.85))) + stroke(f"M0 770H{width}", width=7)
-             + stroke(oval(360, 826, 270, 44), figure.accent, 5, 0.7) + pool(360, 826, 240, 40, INK, 0.9))
+    floor = (flat(box(0, 770, width, 130), linear(shade(wall, 0.5), shade(wall, 0.85)))
+             + stroke(f"M0 770H{width}", width=7) + stroke(oval(360, 826, 270, 44), figure.accent, 5, 0.7)
+             + pool(360, 826, 240, 40, INK, 0.9))
     pose = Pose(left_arm=26, right_arm=12, swing=5, tilt=-4, power=0.9, phase=0.15)
-    body = stonework + place(_niche(wall, figure.accent, rank), 360, 450) + floor + place(figure.draw(pose, 5), 360, 832, scale=2.2)
+    body = (stonework + place(_niche(wall, figure.accent, rank), 360, 450) + floor
+            + place(figure.draw(pose, 5), 360, 832, scale=2.2))
     return Picture(resource, width, height, body)
 
 

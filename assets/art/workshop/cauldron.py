@@ -19,7 +19,8 @@ BREW_Y = -186
 IRON, CLAY, SHELL, HATCHLING = "#38344f", "#f0a890", "#f4ead2", "#7a5cc0"
 PORTAL, COLD = "#c08aff", "#2c4048"
 EGG = sym("M0 -140 C44 -140 68 -70 68 -34 C68 10 36 24 0 24")
-CRACKS = "M4 -144 L-8 -122 L10 -108 L0 -88 M10 -108 L34 -104 L46 -118 M-20 -46 L-30 -22 L-14 -8 L-24 20 M38 -42 L34 -20 L62 -6"
+CRACKS = ("M4 -144 L-8 -122 L10 -108 L0 -88 M10 -108 L34 -104 L46 -118 M-20 -46 L-30 -22 L-14 -8 L-24 20 M38 -42 "
+          "L34 -20 L62 -6")
 
 
 def _wave(t):
@@ -36,9 +37,11 @@ def _pot(brew, contents, t, heat=1.0, shake=0):
     belly = cel(sym("M0 -186 L128 -186 C176 -130 160 -22 0 -22"), IRON,
                 stroke("M-160 -164 Q0 -82 160 -164", "#262238", 24) + rivets + lights, 24)
     logs = mirrored(rod("M-16 -10 L62 0", WOOD, 13))
-    fire = "".join(flame(x, -2, height * heat, phase=t + x / 70) for x, height in ((-52, 40), (52, 40), (-22, 46), (22, 46))) if heat else ""
+    tongues = ((-52, 40), (52, 40), (-22, 46), (22, 46)) if heat else ()
+    fire = "".join(flame(x, -2, height * heat, phase=t + x / 70) for x, height in tongues)
     surface = oval(0, BREW_Y, 122, 32)
-    mouth = cel(oval(0, BREW_Y, 146, 47), "#6e6a92", depth=6) + cel(surface, brew, pool(0, BREW_Y + 4, 110, 28, WHITE, 0.5 * heat), 0, 5)
+    mouth = (cel(oval(0, BREW_Y, 146, 47), "#6e6a92", depth=6)
+             + cel(surface, brew, pool(0, BREW_Y + 4, 110, 28, WHITE, 0.5 * heat), 0, 5))
     above_front_rim = f"M-210 -420H210V{BREW_Y}H120A120 30 0 0 1 -120 {BREW_Y}H-210Z"
     inside = glow(0, BREW_Y - 40, 190, brew, 0.45 * heat) + cut_to(above_front_rim, place(contents, 0, BREW_Y))
     pot = handles + belly + crest + eyes + mouth + inside
@@ -47,7 +50,8 @@ def _pot(brew, contents, t, heat=1.0, shake=0):
 
 def _bubbles(colour, t):
     ages = [(x, (t + index * 0.37) % 1) for index, x in enumerate((-96, 88, -70, 104, 66))]
-    return "".join(cel(oval(x + 7 * _wave(age), 4 - 96 * age, 13 - 9 * age), tint(colour, 0.35), depth=3, outline=3) for x, age in ages)
+    return "".join(cel(oval(x + 7 * _wave(age), 4 - 96 * age, 13 - 9 * age), tint(colour, 0.35), depth=3, outline=3)
+                   for x, age in ages)
 
 
 def _ripple(t):
@@ -59,18 +63,21 @@ def _lump(t, size=1.0):
     arms = mirrored(place(cel(oval(18, 0, 24, 13), CLAY, depth=5), 44, -36, rotate=-20 + 24 * _wave(t)))
     blob = sym("M0 -102 Q14 -102 22 -98 Q30 -124 44 -116 Q52 -106 44 -84 C62 -60 54 -20 68 6 Q44 20 0 20")
     clay = arms + cel(blob, CLAY, thumb_marks, 14)
-    return place(clay, 0, 6, rotate=5 * _wave(t + 0.25), scale=(size * (1 + 0.16 * _wave(t)), size * (1 - 0.16 * _wave(t))))
+    return place(clay, 0, 6, rotate=5 * _wave(t + 0.25),
+                 scale=(size * (1 + 0.16 * _wave(t)), size * (1 - 0.16 * _wave(t))))
 
 
 def _egg(t, marks="", rock=4):
-    spots = "".join(circle(x, y, radius, "#b8a0e0") for x, y, radius in ((-26, -104, 11), (36, -24, 14), (-44, -16, 9), (24, -112, 6)))
+    spots = "".join(circle(x, y, radius, "#b8a0e0")
+                    for x, y, radius in ((-26, -104, 11), (36, -24, 14), (-44, -16, 9), (24, -112, 6)))
     return place(cel(EGG, SHELL, spots + marks, 16), 0, 3 * _wave(t), rotate=rock * _wave(t + 0.25))
 
 
 def _orbit(thing, t, radius=116, height=-84):
     """Three things circling the egg, as what is behind it and what is before it."""
     spots = around(3, radius, 24, 120 * t)
-    return ["".join(place(thing, x, height + y, scale=1 + y / 130) for x, y in spots if (y > 0) == near) for near in (False, True)]
+    return ["".join(place(thing, x, height + y, scale=1 + y / 130) for x, y in spots if (y > 0) == near)
+            for near in (False, True)]
 
 
 def _wisp():
@@ -96,9 +103,12 @@ def _hatchling(t, lift):
     """Not yet any race: a shade in half a shell, lifting a bone."""
     bar_y = -112 - 52 * lift
     arms = mirrored(rod(f"M44 -34 Q{92 - 16 * lift:.0f} -60 70 {bar_y:.0f}", HATCHLING, 14))
-    weights = place(parts.bone(190, 11), 0, bar_y, rotate=90) + mirrored(cel(oval(70, bar_y, 13), HATCHLING, depth=0, outline=5))
-    face = (_round_eyes(-58) + rod("M-60 -84 Q0 -96 60 -84", RED, 11, 3) + cel("M-16 -34 Q0 -38 16 -34 Q0 -12 -16 -34Z", WHITE, depth=0, outline=3))
-    body = mirrored(place(parts.horn(), 30, -100, rotate=-16, scale=0.42)) + cel(sym("M0 -112 C50 -112 62 -60 58 20 L0 20"), HATCHLING, face)
+    weights = (place(parts.bone(190, 11), 0, bar_y, rotate=90)
+               + mirrored(cel(oval(70, bar_y, 13), HATCHLING, depth=0, outline=5)))
+    face = (_round_eyes(-58) + rod("M-60 -84 Q0 -96 60 -84", RED, 11, 3)
+            + cel("M-16 -34 Q0 -38 16 -34 Q0 -12 -16 -34Z", WHITE, depth=0, outline=3))
+    body = (mirrored(place(parts.horn(), 30, -100, rotate=-16, scale=0.42))
+            + cel(sym("M0 -112 C50 -112 62 -60 58 20 L0 20"), HATCHLING, face))
     shell = cel("M-68 -22 L-44 -4 L-26 -20 L-4 -2 L20 -20 L42 -4 L68 -22 Q66 26 0 26 Q-66 26 -68 -22Z", SHELL)
     return place(arms + weights + body, scale=(1 + 0.04 * _wave(t), 1)) + shell
 
@@ -117,18 +127,21 @@ def _vortex(t, size):
 
 def _rays(colour, t, reach=210):
     ray = flat(f"M0 0 L-20 {-reach} L20 {-reach}Z", linear((colour, 0), (tint(colour, 0.6), 0.95)))
-    return "".join(place(ray, rotate=turn + 5 * _wave(t + turn / 70), scale=0.9 + 0.1 * _wave(t + turn / 50)) for turn in range(-60, 61, 24))
+    return "".join(place(ray, rotate=turn + 5 * _wave(t + turn / 70), scale=0.9 + 0.1 * _wave(t + turn / 50))
+                   for turn in range(-60, 61, 24))
 
 
 def _flash(t, colour):
     """Brightest in the middle of a clip, to hide a change."""
     strength = math.sin(math.pi * t)
-    sparks = "".join(sparkle(x, y - 70, 18 * strength + 1, tint(colour, 0.6)) for x, y in around(7, 60 + 90 * t, 40 + 80 * t))
+    sparks = "".join(sparkle(x, y - 70, 18 * strength + 1, tint(colour, 0.6))
+                     for x, y in around(7, 60 + 90 * t, 40 + 80 * t))
     return glow(0, -60, 150, WHITE, strength) + sparks
 
 
 def _lid(height, tilt):
-    dome = cel(sym("M0 -58 C70 -58 124 -30 136 0 Q100 34 0 34"), "#6e6a92", stroke("M-130 -4 Q0 44 130 -4", BRASS, 7), 14)
+    dome = cel(sym("M0 -58 C70 -58 124 -30 136 0 Q100 34 0 34"), "#6e6a92", stroke("M-130 -4 Q0 44 130 -4", BRASS, 7),
+               14)
     return place(rod(oval(0, -70, 20, 16), BRASS, 7) + dome, 0, -height, rotate=tilt)
 
 
@@ -152,7 +165,8 @@ def _spirit_now(t):
 
 
 def _collect_start(t):
-    return _pot(mix(SPIRIT, PORTAL, t), place(_egg(t), 0, 180 * t) + _vortex(t, t) + _flash(t, PORTAL), t, shake=2 * _wave(2 * t))
+    return _pot(mix(SPIRIT, PORTAL, t), place(_egg(t), 0, 180 * t) + _vortex(t, t) + _flash(t, PORTAL), t,
+                shake=2 * _wave(2 * t))
 
 
 def _collect_now(t):
@@ -180,7 +194,8 @@ def _training_start(t):
 
 def _training_out(t):
     shard = cel("M-16 -10 L4 -18 L18 4 L0 2 L-8 14Z", SHELL, depth=0, outline=4)
-    shards = "".join(place(shard, x, y - 70, rotate=x * 2, scale=1.3 - 0.6 * t) for x, y in around(7, 60 + 120 * t, 50 + 80 * t))
+    shards = "".join(place(shard, x, y - 70, rotate=x * 2, scale=1.3 - 0.6 * t)
+                     for x, y in around(7, 60 + 120 * t, 50 + 80 * t))
     return _pot(TRAINING, place(_hatchling(t, 0), scale=0.6 + 0.4 * t) + shards + _flash(t, TRAINING), t)
 
 
@@ -190,7 +205,8 @@ def _training_now(t):
 
 def _training_end(t):
     dive = place(_hatchling(t, 1), 0, 230 * t)
-    return _pot(TRAINING, dive + _bubbles(TRAINING, t), t) + outlined(place(_lid(110 * (1 - t), 16 * (1 - t)), 0, BREW_Y), width=7)
+    return (_pot(TRAINING, dive + _bubbles(TRAINING, t), t)
+            + outlined(place(_lid(110 * (1 - t), 16 * (1 - t)), 0, BREW_Y), width=7))
 
 
 def _training_end_out(t):

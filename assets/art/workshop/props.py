@@ -25,10 +25,14 @@ def _candle(colour, drips):
     """A fat candle on a tall stand; the tip of the wick is 144 above the origin."""
     foot = cel(sym("M0 100 L9 100 Q14 128 44 136 L44 146 L0 148"), "#a8732f", depth=5)
     stem = rod("M0 0V110", "#a8732f", 10) + mirrored(rod("M4 60 C40 56 44 20 26 24", "#a8732f", 4, 4))
-    dish = cel(sym("M0 -18 L54 -18 Q50 10 0 12"), BRASS, depth=6) + mirrored(cel("M44 -18 L60 -42 L56 -16Z", BRASS, depth=0, outline=4))
-    melt = "".join(rod(f"M{x} -128v{length}", "#fff8e6", 9, 1.5) for x, length in drips) + flat(oval(0, -126, 34, 12), "#fff8e6")
-    wax = cel("M-30 -16V-122Q-28 -134 -14 -128Q0 -122 14 -130Q30 -136 30 -120V-16Z", "#ead9b4", rod("M-34 -44H34", colour, 15, 3) + melt, 10)
-    return pool(0, 146, 62, 14, INK, 0.8) + stem + foot + stroke("M0 -126Q-2 -136 2 -142", width=6) + wax + dish + parts.gem(0, 70, 17, colour)
+    dish = (cel(sym("M0 -18 L54 -18 Q50 10 0 12"), BRASS, depth=6)
+            + mirrored(cel("M44 -18 L60 -42 L56 -16Z", BRASS, depth=0, outline=4)))
+    melt = ("".join(rod(f"M{x} -128v{length}", "#fff8e6", 9, 1.5) for x, length in drips)
+            + flat(oval(0, -126, 34, 12), "#fff8e6"))
+    wax = cel("M-30 -16V-122Q-28 -134 -14 -128Q0 -122 14 -130Q30 -136 30 -120V-16Z", "#ead9b4",
+              rod("M-34 -44H34", colour, 15, 3) + melt, 10)
+    return (pool(0, 146, 62, 14, INK, 0.8) + stem + foot + stroke("M0 -126Q-2 -136 2 -142", width=6) + wax + dish
+            + parts.gem(0, 70, 17, colour))
 
 
 def _candle_fire(phase):
@@ -44,7 +48,8 @@ def _summoner_fire(phase):
         for x, y in ((-150, 10), (-122, -84), (-68, -150), (0, -196), (68, -150), (122, -84), (150, 10)):
             beat = (phase + lag + x / 170) * math.tau
             tip_x, tip_y = x + 10 * math.cos(beat), y - 20 * math.sin(beat)
-            edge += f"L{x * 0.8 - 22:.0f} {y + 76}Q{x - 24} {y + 40} {tip_x:.0f} {tip_y:.0f}Q{x + 24} {y + 40} {x * 0.8 + 22:.0f} {y + 76}"
+            edge += (f"L{x * 0.8 - 22:.0f} {y + 76}Q{x - 24} {y + 40} {tip_x:.0f} {tip_y:.0f}"
+                     f"Q{x + 24} {y + 40} {x * 0.8 + 22:.0f} {y + 76}")
         return f"M0 176Q-130 176 -140 90{edge}Q130 176 0 176Z"
 
     layers = (pool(0, 10, 200, 220, "#ff6a2c", 0.7) + flat(blaze(0), linear("#ff4a3c", ("#ff8a2c", 0.85)))
@@ -78,8 +83,10 @@ def _ball(ground, rim):
 
 def _collector():
     """A soul jar with its stopper out."""
-    souls = "".join(flame(x, y, height, "#8fe0ff", x / 40, 0) for x, y, height in ((-24, 66, 44), (22, 58, 54), (-4, 22, 36)))
-    jar = cel(sym("M0 -58 L34 -58 L34 -38 C82 -16 74 74 40 84 L0 84"), "#3c4a8c", souls + stroke("M-46 -6Q-56 20 -48 44", WHITE, 6, 0.5))
+    souls = "".join(flame(x, y, height, "#8fe0ff", x / 40, 0)
+                    for x, y, height in ((-24, 66, 44), (22, 58, 54), (-4, 22, 36)))
+    jar = cel(sym("M0 -58 L34 -58 L34 -38 C82 -16 74 74 40 84 L0 84"), "#3c4a8c",
+              souls + stroke("M-46 -6Q-56 20 -48 44", WHITE, 6, 0.5))
     mouth = cel(oval(0, -60, 46, 16), BRASS, depth=4) + flat(oval(0, -61, 32, 8), "#c8f4ff")
     return glow(0, 0, 110, "#5ac8ff", 0.7) + jar + rod("M-42 86H42", BRASS, 9) + mouth + glow(0, -68, 44, WHITE, 0.6)
 
@@ -91,16 +98,17 @@ def stills():
     yield _centred(144, 144)("Workshop/spirit_ball", _ball(radial("#8a8a8a", "#b4b4b4", WHITE), WHITE))
     yield _centred(144, 144)("Workshop/attribute_ball", _ball(radial(WELL, PANEL_TOP), GOLD_LIGHT))
     yield _centred(220, 230)("Workshop/collector", _collector())
-    yield _centred(96, 120)("Workshop/hourglass", _hourglass(0.4))
+    yield _centred(112, 120)("Workshop/hourglass", _hourglass(0.4))
 
 
-def _steps(count):
-    return [step / count for step in range(count)]
+def _frames(draw, count):
+    return [draw(step / count) for step in range(count)]
 
 
 def reels():
-    yield Reel("Animations/CandleFire", _centred(320, 360)).add("burn", map(_candle_fire, _steps(FLAME_FRAMES)), fps=9)
-    yield Reel("Animations/ManFire", _centred(400, 460)).add("fire", map(_summoner_fire, _steps(FLAME_FRAMES)), fps=12)
-    yield Reel("Animations/Smoke", _centred(400, 440)).add("smoke", map(_smoke, _steps(SMOKE_FRAMES)), fps=14, loop=False)
-    turning = [place(_hourglass(1), rotate=turn, scale=0.74) for turn in (60, 120)]
-    yield Reel("Animations/Hourglass", _centred(96, 120)).add("run", [*map(_hourglass, _steps(SAND_FRAMES)), *turning], fps=5)
+    smoke = _frames(_smoke, SMOKE_FRAMES)
+    sand = _frames(_hourglass, SAND_FRAMES) + [place(_hourglass(1), rotate=turn, scale=0.74) for turn in (60, 120)]
+    yield Reel("Animations/CandleFire", _centred(320, 360)).add("burn", _frames(_candle_fire, FLAME_FRAMES), fps=9)
+    yield Reel("Animations/ManFire", _centred(400, 460)).add("fire", _frames(_summoner_fire, FLAME_FRAMES), fps=12)
+    yield Reel("Animations/Smoke", _centred(400, 440)).add("smoke", smoke, fps=14, loop=False)
+    yield Reel("Animations/Hourglass", _centred(112, 120)).add("run", sand, fps=5)

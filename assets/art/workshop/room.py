@@ -57,8 +57,9 @@ def _dais():
     top, side = oval(0, CIRCLE_Y + 4, rx, rx * FORESHORTENING), oval(0, CIRCLE_Y + 30, rx, rx * FORESHORTENING)
     joints = "".join(f"M{x * 0.9:.0f} {y * 0.9 + CIRCLE_Y:.0f}L{x:.0f} {y + CIRCLE_Y + 4:.0f}v26"
                      for x, y in around(28, rx, rx * FORESHORTENING, 6) if y > 0)
-    return (pool(0, CIRCLE_Y + 60, rx + 110, 420, INK, 0.9) + cel(side, "#2b2142", depth=0) + flat(top, radial("#3a2e58", "#2a2142"))
-            + stroke(top, INK, 6) + stroke(oval(0, CIRCLE_Y + 4, rx - 7, rx * FORESHORTENING - 6), DRESSED_STONE, 5, 0.7)
+    return (pool(0, CIRCLE_Y + 60, rx + 110, 420, INK, 0.9) + cel(side, "#2b2142", depth=0)
+            + flat(top, radial("#3a2e58", "#2a2142")) + stroke(top, INK, 6)
+            + stroke(oval(0, CIRCLE_Y + 4, rx - 7, rx * FORESHORTENING - 6), DRESSED_STONE, 5, 0.7)
             + stroke(joints, INK, 3, 0.45))
 
 
@@ -66,9 +67,11 @@ def _window():
     """A pointed window on the dusk, standing on the origin."""
     opening = sym("M0 -318 C70 -296 124 -240 124 -160 L124 0 L0 0")
     dice = random.Random(2)
-    stars = "".join(sparkle(dice.uniform(-110, 110), dice.uniform(-290, -140), dice.uniform(3, 7), GOLD_LIGHT) for _ in range(14))
-    moon = glow(52, -206, 110, GOLD_LIGHT, 0.6) + circle(52, -206, 40, "#ffeebb") + circle(40, -216, 8, "#f0d8a0") + circle(66, -192, 6, "#f0d8a0")
-    skyline = ("M-130 0V-60L-104 -74V-120L-92 -150L-80 -120V-84H-66V-138L-50 -180L-34 -138V-66L10 -44L70 -84L130 -50V0Z")
+    stars = "".join(sparkle(dice.uniform(-110, 110), dice.uniform(-290, -140), dice.uniform(3, 7), GOLD_LIGHT)
+                    for _ in range(14))
+    moon = (glow(52, -206, 110, GOLD_LIGHT, 0.6) + circle(52, -206, 40, "#ffeebb") + circle(40, -216, 8, "#f0d8a0")
+            + circle(66, -192, 6, "#f0d8a0"))
+    skyline = "M-130 0V-60L-104 -74V-120L-92 -150L-80 -120V-84H-66V-138L-50 -180L-34 -138V-66L10 -44L70 -84L130 -50V0Z"
     bat = flat(sym("M0 -3 L3 -7 L5 -2 Q14 -12 24 -2 Q16 -2 14 4 Q7 1 0 8"), INK)
     view = cut_to(opening, flat(opening, linear("#1f1c58", "#7a2f78", "#e8605a", "#ffb060")), stars, moon,
                   flat(skyline, "#2c1a44"), rect(-54, -128, 7, 14, CANDLE, 3), place(bat, -52, -226, rotate=-14),
@@ -97,13 +100,15 @@ def _pillar():
 
 def _vault():
     rib = rod("M600 -890 C590 -1080 300 -1150 0 -1160", DRESSED_STONE, 36, 6)
-    links = "".join(rod(oval(x, -1040 + 90 * (1 - ((x - 290) / 250) ** 2), 13, 8), "#6a6488", 3, 3) for x in range(60, 540, 22))
+    links = "".join(rod(oval(x, -1040 + 90 * (1 - ((x - 290) / 250) ** 2), 13, 8), "#6a6488", 3, 3)
+                    for x in range(60, 540, 22))
     return mirrored(links + rib) + place(_horned_skull(BONE), 0, -930, scale=1.3)
 
 
 def _jar(colour, contents, width=46, height=56):
     glass = cel(box(-width / 2, -height, width, height, 10), colour, contents, 5, 5)
-    return glow(0, -height / 2, 56, colour, 0.4) + glass + cel(box(4 - width / 2, -height - 10, width - 8, 12, 3), WOOD, depth=0, outline=4)
+    return (glow(0, -height / 2, 56, colour, 0.4) + glass
+            + cel(box(4 - width / 2, -height - 10, width - 8, 12, 3), WOOD, depth=0, outline=4))
 
 
 def _book(width, height, colour):
@@ -119,7 +124,8 @@ def _book_pile():
 
 
 def _shelf(things):
-    return things + mirrored(cel("M44 10H62V44Z", TIMBER, depth=0, outline=5)) + cel(box(-88, 0, 176, 15, 4), TIMBER, depth=4, outline=5)
+    return (things + mirrored(cel("M44 10H62V44Z", TIMBER, depth=0, outline=5))
+            + cel(box(-88, 0, 176, 15, 4), TIMBER, depth=4, outline=5))
 
 
 def _shelves():
@@ -132,8 +138,10 @@ def _shelves():
 
 
 def _barrel():
-    staves = stroke("M-22 -130Q-32 -60 -22 4M22 -130Q32 -60 22 4", INK, 3, 0.5) + rod("M-70 -100Q0 -84 70 -100M-70 -34Q0 -18 70 -34", "#6a6488", 8, 3)
-    return cel(sym("M0 -124 L50 -124 Q72 -64 50 -6 Q26 4 0 4"), TIMBER, staves, 14) + cel(oval(0, -124, 50, 15), "#8a5a3a", depth=0)
+    staves = (stroke("M-22 -130Q-32 -60 -22 4M22 -130Q32 -60 22 4", INK, 3, 0.5)
+              + rod("M-70 -100Q0 -84 70 -100M-70 -34Q0 -18 70 -34", "#6a6488", 8, 3))
+    return (cel(sym("M0 -124 L50 -124 Q72 -64 50 -6 Q26 4 0 4"), TIMBER, staves, 14)
+            + cel(oval(0, -124, 50, 15), "#8a5a3a", depth=0))
 
 
 def _mushrooms():
@@ -157,7 +165,8 @@ def backdrop():
     dimness = rect(LEFT, TOP, WIDTH, WALL_FOOT - TOP + 20, "#1c1430", opacity=0.36)
     wall = (_wall() + skirting + mirrored(place(_banner(), 335, -872)) + _shelves()
             + mirrored(place(_pillar(), 600)) + _vault() + dimness + place(_window(), 0, -512))
-    moonlight = flat(through([(-130, WALL_FOOT), (130, WALL_FOOT), (330, 160), (-330, 160)]), linear(("#ff9ac8", 0.13), ("#ff9ac8", 0)))
+    moonlight = flat(through([(-130, WALL_FOOT), (130, WALL_FOOT), (330, 160), (-330, 160)]),
+                     linear(("#ff9ac8", 0.13), ("#ff9ac8", 0)))
     dusk = rect(LEFT, 280, WIDTH, 920, linear((INK, 0), (INK, 0.6), (INK, 0.8)))
     body = outlined(_floor(), wall, _dais(), moonlight, dusk, _clutter())
     return Picture("Workshop/backdrop", WIDTH, HEIGHT, place(body, -LEFT, -TOP))

@@ -36,7 +36,8 @@ def _spun(markup, count, start=0):
 
 
 def _script(radius, count, scale=1.0):
-    return "".join(place(place(path(_GLYPHS[index % len(_GLYPHS)]), 0, -radius, scale=scale), rotate=360 * index / count)
+    return "".join(place(place(path(_GLYPHS[index % len(_GLYPHS)]), 0, -radius, scale=scale),
+                         rotate=360 * index / count)
                    for index in range(count))
 
 
@@ -48,28 +49,33 @@ def _starred(tips, radius, step):
 def _chalk():
     def wobbly(radius):
         corners = around(40, 1)
-        return through((x * (radius + 5 * (index * 7 % 3)), y * (radius + 4 * (index * 5 % 4))) for index, (x, y) in enumerate(corners))
+        return through((x * (radius + 5 * (index * 7 % 3)), y * (radius + 4 * (index * 5 % 4)))
+                       for index, (x, y) in enumerate(corners))
 
-    return (path(wobbly(RADIUS - 30), stroke_dasharray="420 22 160 14") + path(wobbly(RADIUS - 100), stroke_dasharray="260 18")
-            + _script(RADIUS - 60, 12, 1.2) + path(wobbly(170), stroke_dasharray="40 26") + place(path(_GLYPHS[5]), scale=2.4))
+    return (path(wobbly(RADIUS - 30), stroke_dasharray="420 22 160 14")
+            + path(wobbly(RADIUS - 100), stroke_dasharray="260 18") + _script(RADIUS - 60, 12, 1.2)
+            + path(wobbly(170), stroke_dasharray="40 26") + place(path(_GLYPHS[5]), scale=2.4))
 
 
 def _triangle():
     tongue = path(sym("M0 -34 Q26 8 14 22 Q8 28 0 28"))
     return (path(_ring(RADIUS - 10) + _ring(RADIUS - 76) + _starred(3, RADIUS - 76, 1) + _ring(200) + _ring(60))
-            + _script(RADIUS - 43, 21, 1.15) + _spun(place(path(_ring(62)) + tongue, 0, -296), 3, 60) + _spun(place(tongue, 0, -126), 6))
+            + _script(RADIUS - 43, 21, 1.15) + _spun(place(path(_ring(62)) + tongue, 0, -296), 3, 60)
+            + _spun(place(tongue, 0, -126), 6))
 
 
 def _square():
     inner = RADIUS - 76
     return (path(_ring(RADIUS) + _ring(RADIUS - 14) + _ring(inner) + _starred(4, inner, 1) + _ring(200) + _ring(150))
-            + place(path(_starred(4, inner, 1)), rotate=45) + _script(RADIUS - 45, 28) + _script(175, 14, 0.8) + path(star(0, 0, 130, 4, 0.3)))
+            + place(path(_starred(4, inner, 1)), rotate=45) + _script(RADIUS - 45, 28) + _script(175, 14, 0.8)
+            + path(star(0, 0, 130, 4, 0.3)))
 
 
 def _blood_moon():
     inner = RADIUS - 80
     crescent = place(path(_GLYPHS[0], stroke_width=2.4), scale=3)
-    return (path(_ring(RADIUS) + _ring(RADIUS - 14) + _ring(inner) + _ring(inner - 14) + _starred(5, inner - 14, 2) + _ring(116))
+    return (path(_ring(RADIUS) + _ring(RADIUS - 14) + _ring(inner) + _ring(inner - 14) + _starred(5, inner - 14, 2)
+                 + _ring(116))
             + _script(RADIUS - 47, 35) + _spun(place(path(_ring(68)) + crescent, 0, -286), 5, 36)
             + place(path(_GLYPHS[0], stroke_width=1.4), 10, 0, scale=5.4))
 
@@ -78,16 +84,19 @@ def _frost():
     inner = RADIUS - 76
     arm = path(f"M0 -70V{-inner}M-44 -190L0 -150L44 -190M-62 -286L0 -230L62 -286M-34 -346L0 -314L34 -346")
     shard = path(sym("M0 -350 L26 -290 L0 -230"))
-    return (path(_ring(RADIUS) + _ring(RADIUS - 14) + _ring(inner) + _starred(6, inner, 1) + _starred(6, 70, 1) + _starred(6, 130, 1))
-            + _script(RADIUS - 45, 42) + _spun(arm, 6) + _spun(shard, 6, 30) + path(_ring(RADIUS + 18), stroke_dasharray="1 26"))
+    return (path(_ring(RADIUS) + _ring(RADIUS - 14) + _ring(inner) + _starred(6, inner, 1) + _starred(6, 70, 1)
+                 + _starred(6, 130, 1))
+            + _script(RADIUS - 45, 42) + _spun(arm, 6) + _spun(shard, 6, 30)
+            + path(_ring(RADIUS + 18), stroke_dasharray="1 26"))
 
 
 def _void():
     inner = RADIUS - 80
     gilt = (path(_ring(RADIUS) + _ring(RADIUS - 14) + _ring(inner) + _ring(150) + _starred(7, inner, 2))
             + _spun(path(f"M-14 {-RADIUS}l14 -26l14 26"), 28))
-    return (path(_starred(7, inner, 3) + _ring(250)) + _script(RADIUS - 47, 42) + _script(118, 9, 0.9) + group(gilt, stroke="#ffd878")
-            + path(_ring(290), stroke_dasharray="1 22") + place(path(_GLYPHS[1], stroke_width=1.6), scale=4.6))
+    return (path(_starred(7, inner, 3) + _ring(250)) + _script(RADIUS - 47, 42) + _script(118, 9, 0.9)
+            + group(gilt, stroke="#ffd878") + path(_ring(290), stroke_dasharray="1 22")
+            + place(path(_GLYPHS[1], stroke_width=1.6), scale=4.6))
 
 
 def _chalk_stub():
@@ -99,11 +108,13 @@ def _stub_candle():
 
 
 def _bone_heap():
-    return mirrored(place(parts.horn(), 8, -8, scale=0.6)) + parts.little_skull(0, -14, 20) + flame(0, -34, 30, MAGIC, outline=3)
+    return (mirrored(place(parts.horn(), 8, -8, scale=0.6)) + parts.little_skull(0, -14, 20)
+            + flame(0, -34, 30, MAGIC, outline=3))
 
 
 def _blood_stone():
-    return glow(0, -26, 60, "#ff4a5a") + cel(oval(0, 0, 22, 10), "#43344f", depth=0, outline=4) + parts.gem(0, -28, 27, "#ff4a5a")
+    return (glow(0, -26, 60, "#ff4a5a") + cel(oval(0, 0, 22, 10), "#43344f", depth=0, outline=4)
+            + parts.gem(0, -28, 27, "#ff4a5a"))
 
 
 def _ice_spikes():
@@ -112,7 +123,8 @@ def _ice_spikes():
 
 
 def _planet():
-    return (pool(0, 0, 30, 12, INK) + glow(0, -34, 62, "#c08aff", 0.8) + cel(oval(0, -34, 19), "#9a5af0", depth=6, outline=4)
+    return (pool(0, 0, 30, 12, INK) + glow(0, -34, 62, "#c08aff", 0.8)
+            + cel(oval(0, -34, 19), "#9a5af0", depth=6, outline=4)
             + rod("M-19 -38C-52 -18 46 -22 20 -42", "#ffd878", 3, 2))
 
 
@@ -138,19 +150,22 @@ TOTEMS = [
 
 def _shining(lines, totem, width):
     halo = group(lines, stroke=totem.colour, stroke_width=width * 3, filter=blur(width * 1.5), opacity=totem.brightness)
-    return halo + group(lines, stroke=tint(totem.colour, 0.45), stroke_width=width, opacity=0.55 + 0.4 * totem.brightness)
+    return (halo
+            + group(lines, stroke=tint(totem.colour, 0.45), stroke_width=width, opacity=0.55 + 0.4 * totem.brightness))
 
 
 def _seat_marks(totem, seats):
     spots = [(x * PIXELS_A_UNIT, (FEET_BELOW_SEAT - y * PIXELS_A_UNIT - CIRCLE_Y) / FORESHORTENING) for x, y in seats]
     pads = "".join(circle(x, y, SEAT_RADIUS, mix("#2a2142", totem.colour, 0.12)) for x, y in spots)
-    rings = "".join(path(_ring(SEAT_RADIUS, x, y)) + path(_ring(SEAT_RADIUS - 18, x, y), stroke_dasharray="10 18") for x, y in spots)
+    rings = "".join(path(_ring(SEAT_RADIUS, x, y)) + path(_ring(SEAT_RADIUS - 18, x, y), stroke_dasharray="10 18")
+                    for x, y in spots)
     return pads + _shining(rings, totem, 6)
 
 
 def _on_floor(index, totem):
     width, height = FLOOR_SIZE
-    plan = glow(0, 0, RADIUS + 50, totem.colour, 0.3 * totem.brightness) + _shining(totem.lines(), totem, 6) + _seat_marks(totem, SEATS[index])
+    plan = (glow(0, 0, RADIUS + 50, totem.colour, 0.3 * totem.brightness) + _shining(totem.lines(), totem, 6)
+            + _seat_marks(totem, SEATS[index]))
     spots = around(totem.ornament_count, RADIUS, RADIUS * FORESHORTENING, totem.ornament_start)
     ornaments = "".join(place(totem.ornament(), x, y) for x, y in spots)
     body = place(plan, scale=(1, FORESHORTENING)) + ornaments
