@@ -21,6 +21,7 @@ from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 sys.dont_write_bytecode = True
+os.environ["OMP_NUM_THREADS"] = "1"  # every core has a picture of its own, and the palette search would fight over them
 
 import cache
 import emblem_set
@@ -29,7 +30,7 @@ from cache import BuildError
 TOOLS = Path(__file__).resolve().parent
 REPOSITORY = TOOLS.parent.parent
 WORKERS = len(os.sched_getaffinity(0))
-HEAVY_PNG_BYTES = 24_000
+HEAVY_PNG_BYTES = 48_000
 BACKDROP_PIXELS = 1_000_000
 SECTIONS = ("sprites", "clips", "sounds", "files")  # "files" maps each output to its cache entry
 
@@ -82,7 +83,8 @@ def render_picture(picture):
         rsvg = subprocess.run(["rsvg-convert"], input=svg, capture_output=True)
         if rsvg.returncode:
             raise BuildError(f"{picture.path}: {rsvg.stderr.decode().strip()}")
-        cache.replace(cache.entry(name), compact(rsvg.stdout))
+        # Stretching a slice would smear its dithering into streaks.
+        cache.replace(cache.entry(name), rsvg.stdout if picture.border else compact(rsvg.stdout))
     return name
 
 
