@@ -1,34 +1,23 @@
 #include "tables/enums.h"
 
-#include <initializer_list>
-#include <string_view>
-
+#include "common/enum_names.h"
 #include "framework/tr.h"
 
 namespace fc {
-namespace {
 
-template <class Enum>
-std::string NameAmong(Enum value, std::initializer_list<std::string_view> names) {
-    const int index = static_cast<int>(value);
-    return index >= 0 && index < std::ssize(names) ? std::string(names.begin()[index]) : std::to_string(index);
-}
-
-}  // namespace
-
-std::string NameOf(SkillLevel value) { return NameAmong(value, {"Default", "A", "B", "C", "D", "S"}); }
-std::string NameOf(MainPower value) { return NameAmong(value, {"Default", "ATK", "DEF", "HP", "INT", "SPD", "CHR"}); }
-std::string NameOf(Msize value) { return NameAmong(value, {"Default", "Big", "Mid", "Small"}); }
-std::string NameOf(MraceLevel value) { return NameAmong(value, {"D", "C", "B", "A", "S"}); }
-std::string NameOf(MspLevel value) { return NameAmong(value, {"None", "D", "C", "B", "A", "S"}); }
-std::string NameOf(RandomEventType value) { return NameAmong(value, {"MakingPhase", "IncursionPhase", "GlobalPhase"}); }
+std::string NameOf(SkillLevel value) { return MemberName(value, {"Default", "A", "B", "C", "D", "S"}); }
+std::string NameOf(MainPower value) { return MemberName(value, {"Default", "ATK", "DEF", "HP", "INT", "SPD", "CHR"}); }
+std::string NameOf(Msize value) { return MemberName(value, {"Default", "Big", "Mid", "Small"}); }
+std::string NameOf(MraceLevel value) { return MemberName(value, {"D", "C", "B", "A", "S"}); }
+std::string NameOf(MspLevel value) { return MemberName(value, {"None", "D", "C", "B", "A", "S"}); }
+std::string NameOf(RandomEventType value) { return MemberName(value, {"MakingPhase", "IncursionPhase", "GlobalPhase"}); }
 
 std::string NameOf(UIEffectType value) {
-    return NameAmong(value, {"None", "ScreenFlash", "ScreenQuake", "ScreenJitter", "DeviceVibrate"});
+    return MemberName(value, {"None", "ScreenFlash", "ScreenQuake", "ScreenJitter", "DeviceVibrate"});
 }
 
 std::string NameOf(SummonerType value) {
-    return NameAmong(value, {"DEFUALT",
+    return MemberName(value, {"DEFUALT",
                              "Pagan",
                              "BoneMaster",
                              "BlackBushi",

@@ -1,0 +1,407 @@
+// What the rules and the screens take for granted about the tables, checked for both shipped sets.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <set>
+
+#include "common/dictionary_xml.h"
+#include "engine/base/strings.h"
+#include "platform/codec/codec.h"
+#include "platform/storage/files.h"
+#include "support/shipped_tables.h"
+
+namespace fc {
+namespace {
+
+using platform::Files;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::AnyOfArray;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSubsetOf;
+using testing::Le;
+using testing::Not;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+using Tables = ConfigController;
+using Texts = std::vector<std::string>;
+using enum EffectTar;
+
+const std::vector kArtNumbers{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 111, 112, 113};
+const std::vector kGrades{SkillLevel::A, SkillLevel::B, SkillLevel::C, SkillLevel::D, SkillLevel::S};
+const std::vector kAbilities{Mould, SpiritAttach, Initiation, Training};
+
+/// Runs `check` on each row, which a failure then names.
+void ForEachRow(const auto& table, auto check) {
+    for (const auto& row : table.ConfigList) {
+        SCOPED_TRACE(fmt::format("{}, row {}", table.shippedName, row.ID));
+        check(row);
+    }
+}
+
+auto ColumnOf(const auto& rows, auto column) {
+    std::vector<std::remove_cvref_t<decltype(rows[0].*column)>> values;
+    for (const auto& row : rows) values.push_back(row.*column);
+    return values;
+}
+
+Texts KeysOf(const auto& table) { return ColumnOf(table.ConfigList, &IModel::NickName); }
+Texts Races() { return KeysOf(Tables::ConfigMonsterLockerMgr); }
+Texts Zones() { return KeysOf(Tables::ConfigTarkingdomMgr); }
+Texts Personalities() { return KeysOf(Tables::ConfigMspLockerMgr); }
+
+auto Between(auto low, auto high) { return AllOf(Ge(low), Le(high)); }
+auto IsPool() { return AllOf(Not(IsEmpty()), Each(Not(IsEmpty()))); }
+
+MATCHER(AreDistinct, "") { return std::set(arg.begin(), arg.end()).size() == arg.size(); }
+MATCHER(IsWhole, "") { return arg == std::floor(arg); }
+MATCHER(IsOrdered, "") { return arg.x <= arg.y; }
+MATCHER(IsRangeFromOne, "") { return 1 <= arg.x && arg.x <= arg.y; }
+auto IsWeight() { return AllOf(IsWhole(), Ge(1)); }
+
+/// Effects that the rules apply to a monster's attributes, and those of `others`.
+auto IsAttributeOr(std::vector<EffectTar> others) { return AnyOf(Between(MonsterHp, MonsterCharm), AnyOfArray(others)); }
+
+std::set<std::string> MemberNamesIn(const std::string& json) {
+    const std::vector<std::string_view> pieces = Split(json, '"');
+    std::set<std::string> names;
+    for (size_t index = 1; index < pieces.size(); ++index) {
+        if (pieces[index].starts_with(':')) names.emplace(pieces[index - 1]);
+    }
+    return names;
+}
+
+void CheckFiles() {
+    const TempFolder plain;
+    for (const TableFile* table : Tables::AllTables()) {
+        // The reader passes over a mistyped member in silence, but the writer then leaves it out.
+        table->SaveTo(plain.Path() / "table");
+        EXPECT_THAT(MemberNamesIn(*Files::Read(table->DataRoot())), IsSubsetOf(MemberNamesIn(*Files::Read(plain.Path() / "table")))) << table->shippedName;
+    }
+    const auto checkIds = [](const auto& table) {
+        if (&table == static_cast<const TableFile*>(&Tables::ConfigSummDescMgr)) return;
+        int position = 0;
+        ForEachRow(table, [&](const IModel& row) { EXPECT_EQ(row.ID, ++position); });
+    };
+#define CHECK_IDS(field, ...) checkIds(Tables::field);
+    FC_GAME_TABLES(CHECK_IDS)
+}
+
+void CheckZones() {
+    const Texts zones = Zones();
+    ASSERT_THAT(zones, AllOf(SizeIs(Tables::kZoneCount), AreDistinct(), Each(Not(HasSubstr(Tr("入侵"))))));
+    EXPECT_EQ(zones.back(), Tr("虚空外域"));
+    EXPECT_EQ(Tables::GetTarZonePopulationByTarkingdomId(1), 4000);
+    ForEachRow(Tables::ConfigTarkingdomMgr, [&](const TatkingdomConfig& zone) {
+        EXPECT_EQ(zone.nextTar, zone.ID < Tables::kZoneCount ? zones.at(zone.ID) : "");
+        EXPECT_EQ(zone.name_cns, zone.NickName);
+        EXPECT_NE(zone.name_en, "");
+        EXPECT_EQ(zone.isUnlocked, zone.ID == 1);
+        EXPECT_THAT(zone.populationStart, AllOf(Ge(1), zone.population));
+        EXPECT_THAT(zone.willUnlock, Between(1, 100));
+        EXPECT_THAT(zone.defineValue, Between(0, 999));
+        EXPECT_THAT(zone.defMraces, IsSubsetOf(Races()));
+        EXPECT_THAT(zone.weakness, IsSubsetOf(Races()));
+        EXPECT_THAT((std::array{zone.defMraceValues.size(), zone.defMraceUnlocks.size(), zone.defMraceVisable.size()}), Each(zone.defMraces.size()));
+        EXPECT_THAT((std::array{zone.weakValues.size(), zone.weaknessUnlocks.size(), zone.weaknessVisable.size()}), Each(zone.weakness.size()));
+    });
+}
+
+void CheckRaces() {
+    const Texts races = Races();
+    ASSERT_THAT(races, AllOf(SizeIs(Ge(8)), AreDistinct(), testing::Contains(Tr("恶魔种"))));
+    EXPECT_EQ(Tables::GetMRaceUnlockedByIdx(1), Tr("野兽种"));
+    EXPECT_EQ(Tables::GetMRaceAvLockedByIdx(2), Tr("不死族"));
+    EXPECT_LE(Tables::GetMRaceRePriceByIdx(2), 200);
+    EXPECT_THAT(Tables::GetMRaceAvlockedIdList(), SizeIs(Le(2)));
+    EXPECT_THAT(Tables::GetMRaceAvlockedIdList(MraceLevel::D), IsEmpty()) << "nothing opens a race of grade D";
+    ForEachRow(Tables::ConfigMonsterLockerMgr, [](const MonsterLockerConfig& race) {
+        EXPECT_EQ(race.raceName_cns, race.NickName);
+        EXPECT_NE(race.raceName_en, "");
+        EXPECT_THAT(race.mraceLevel, Between(MraceLevel::D, MraceLevel::S));
+        EXPECT_THAT(race.mGifts, Each(Between(Mgift::Hp, Mgift::Charm)));
+        EXPECT_THAT(race.mGiftPrecValues, AllOf(SizeIs(race.mGifts.size()), Each(IsWhole())));
+        EXPECT_THAT((std::array{race.imgIdBornCounts, race.imgIdCurLevel}), Each(std::vector<int>(kPicturesPerRace)));
+        for (const Texts& combo : {race.bestCombo, race.betterCombo, race.betterLessCombo, race.baseCombo, race.badCombo}) {
+            EXPECT_THAT(combo, IsSubsetOf(Personalities()));
+        }
+    });
+
+    for (const Texts& keys : {KeysOf(Tables::ConfigMonNameMgr), KeysOf(Tables::ConfigYrMonNameMgr), KeysOf(Tables::ConfigMEncounterMgr), KeysOf(Tables::ConfigMonsterPriceMgr)}) {
+        EXPECT_THAT(keys, UnorderedElementsAreArray(races));
+    }
+    ForEachRow(Tables::ConfigMonNameMgr, [](const MonNameConfig& row) { EXPECT_THAT((std::array{row.mNameFirst, row.mNameLast}), Each(IsPool())); });
+}
+
+void CheckPersonalities() {
+    const Texts keys = Personalities();
+    EXPECT_THAT(keys, SizeIs(Ge(20)));
+    EXPECT_GE(Tables::GetMspUnlockedCount(), 4);
+    ForEachRow(Tables::ConfigMspLockerMgr, [&](const MspLockerConfig& row) {
+        EXPECT_THAT(row.level, Between(MspLevel::D, MspLevel::S));
+        EXPECT_EQ(row.sizeName_cns, row.NickName);
+        EXPECT_NE(row.sizeName_en, "");
+        EXPECT_THAT(keys, testing::Contains(HasSubstr(row.NickName)).Times(1));
+        EXPECT_THAT(row.effectTars, IsEmpty()) << "no rule applies them";
+    });
+}
+
+void CheckPlans() {
+    EXPECT_THAT(KeysOf(Tables::ConfigMsizeLockerMgr), testing::UnorderedElementsAre("Big", "Mid", "Small"));
+    EXPECT_THAT(KeysOf(Tables::ConfigStrengthenMgr), AllOf(SizeIs(Ge(5)), AreDistinct()));
+    EXPECT_EQ(Tables::GetStrengthenNameByIdx(1), Tr("标准制造"));
+
+    int race = 0;
+    int personality = 0;
+    for (int id : Tables::GetMRaceUnlockedIdList()) race = std::max(race, Tables::GetMRacePrice(Tables::GetMRaceUnlockedByIdx(id)));
+    for (int id : Tables::GetMspUnlockedIdList()) personality = std::max(personality, Tables::GetMspPrice(Tables::GetMspUnlockedByIdx(id)));
+    ForEachRow(Tables::ConfigStrengthenMgr, [&](const StrengthenConfig& method) {
+        EXPECT_THAT(method.effectTars, AllOf(SizeIs(method.effectValues.size()), Each(IsAttributeOr({Exp, MonsterAll, MakingSpeed}))));
+        EXPECT_LE((race + personality) * (1 + method.pricePrec / 100), 15000) << "the dearest opening plan";
+    });
+}
+
+void CheckNewGame() {
+    ASSERT_EQ(Tables::ConfigPlayerInfoMgr.Count(), 1);
+    const PlayerInfoConfig& player = Tables::ConfigPlayerInfoMgr.ConfigList[0];
+    EXPECT_EQ(std::tie(player.year, player.month, player.week, player.curTotemId), std::tuple(86, 1, 1, 1));
+    EXPECT_EQ(std::tie(player.ratioPoint, player.ratioPointLimt), std::tuple(7, 7));
+    EXPECT_EQ(player.ratioPointBars, std::vector<int>(kRatioBarCount));
+
+    ASSERT_EQ(Tables::ConfigPlayerSummMgr.Count(), 1);
+    const PlayerSummConfig& row = Tables::ConfigPlayerSummMgr.ConfigList[0];
+    const SummonerInfo first = Tables::GetAllPlayerSummInfo()[0];
+    EXPECT_EQ(first.summLevel, 1);
+    EXPECT_EQ(first.name, row.NickName);
+    EXPECT_THAT(first.exprange, SizeIs(10));
+    EXPECT_THAT(first.levelUpPrice, SizeIs(9));
+    EXPECT_EQ(first.skill_A.has_value(), row.skillTableId_A != 0);
+    EXPECT_EQ(first.skill_B.has_value(), row.skillTableId_B != 0);
+
+    EXPECT_THAT(ColumnOf(Tables::ConfigPlayerMaterialMgr.ConfigList, &PlayerMaterialConfig::idxInMaterial), ElementsAre(0));
+    EXPECT_THAT(ColumnOf(Tables::ConfigPlayerSkillMgr.ConfigList, &PlayerSkillConfig::idxInSkill), ElementsAre(0));
+    EXPECT_THAT(KeysOf(Tables::ConfigRecordMgr), ElementsAre("0"));
+    EXPECT_EQ(Tables::GetAllPlayerMonsterCount(), 0);
+    EXPECT_EQ(Tables::GetMBRecordLineCount(), 0);
+    EXPECT_THAT(ColumnOf(Tables::ConfigTotemMgr.ConfigList, &TotemConfig::seatsCount), ElementsAre(2, 3, 4, 5, 6, 7));
+}
+
+void CheckVocation(const VocationConfig& row) {
+    EXPECT_THAT((std::array{row.abtMould, row.abtSpiritAttach, row.abtInitiation, row.abtTraining}), Each(IsRangeFromOne()));
+    EXPECT_THAT(row.wage, AllOf(Not(IsEmpty()), Each(IsRangeFromOne())));
+    EXPECT_THAT(row.exprange, AllOf(SizeIs(10), Each(Ge(1))));
+    EXPECT_THAT(row.levelCoin, AllOf(SizeIs(9), Each(Ge(1))));
+    for (const auto& [grades, rates] : {std::pair{row.skillLevel_1, row.rate_1}, {row.skillLevel_2, row.rate_2}}) {
+        EXPECT_THAT(grades, AllOf(Not(IsEmpty()), Each(Between(SkillLevel::Default, SkillLevel::S))));
+        EXPECT_THAT(rates, AllOf(SizeIs(grades.size()), Each(IsWeight())));
+    }
+}
+
+void CheckCandidates() {
+    ForEachRow(Tables::ConfigSummAttributesMgr, CheckVocation);
+    for (int level = 1; level <= 5; ++level) {
+        std::set<SummonerType> types;
+        for (int id = 4 * level - 3; id < 4 * level; ++id) {
+            EXPECT_EQ(Tables::GetOneVocaionLevelByIdx(id), level);
+            types.insert(Tables::GetOneSummonerTypeByIdx(id));
+        }
+        EXPECT_THAT(types, AllOf(SizeIs(Ge(2)), Each(Between(SummonerType::Pagan, SummonerType::SCHOLAR)))) << level;
+    }
+    for (const auto* names : {&Tables::ConfigSummNameMgr, &Tables::ConfigSummonerNameFemaleMgr}) {
+        EXPECT_THAT(ColumnOf(names->ConfigList, &SummNameConfig::firstName), AllOf(SizeIs(Ge(40)), IsPool()));
+    }
+}
+
+void CheckDemonLords() {
+    EXPECT_THAT(Tables::GetUnHiredId(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(KeysOf(Tables::ConfigDiabloMgr), AllOf(IsPool(), AreDistinct()));
+    EXPECT_EQ(Tables::ConfigSkillDiabloMgr.Count(), 7);
+    ForEachRow(Tables::ConfigDiabloMgr, [](const DiabloConfig& lord) {
+        CheckVocation(lord);
+        EXPECT_THAT(lord.showRate, IsWeight());
+        EXPECT_THAT(lord.summonerType, Between(SummonerType::Diablo, SummonerType::Lucifer));
+        // Lord skills 1 to 3 act only as the first skill, 4 and 5 only as the second, and the rest nowhere.
+        EXPECT_THAT(lord.surperSkillId, Between(1, 5));
+        const bool isFirst = lord.surperSkillId <= 3;
+        EXPECT_THAT(isFirst ? lord.skillLevel_1 : lord.skillLevel_2, testing::Contains(SkillLevel::Default));
+        EXPECT_THAT(isFirst ? lord.skillLevel_2 : lord.skillLevel_1, Not(testing::Contains(SkillLevel::Default)));
+    });
+}
+
+void CheckDescriptions() {
+    const auto& rows = Tables::ConfigSummDescMgr.ConfigList;
+    EXPECT_EQ(ColumnOf(rows, &IModel::ID), kArtNumbers);
+    EXPECT_THAT(ColumnOf(rows, &SummDescConfig::desc_C), AreDistinct());
+    EXPECT_THAT(ColumnOf(rows, &SummDescConfig::mainDesc_1), AreDistinct());
+    ForEachRow(Tables::ConfigSummDescMgr, [](const SummDescConfig& row) {
+        EXPECT_THAT((std::array{row.desc_A, row.desc_B, row.desc_C, row.desc_D, row.desc_E, row.desc_F}), Each(Not(IsEmpty())));
+        // Every "r" and "s" is replaced, so a remark can hold no Latin word that has one.
+        EXPECT_THAT((std::array{row.mainDesc_1, row.mainDesc_2, row.mainDesc_3, row.mainDesc_4}), Each(AllOf(IsPool(), Each(Not(testing::ContainsRegex("[A-Za-qt-z][rs]|[rs][A-Za-qt-z]"))))));
+    });
+    EXPECT_THAT(Races(), Each(Not(HasSubstr("s"))));
+}
+
+void CheckSkills() {
+    for (SkillLevel grade : kGrades) {
+        for (int pos : {1, 2}) EXPECT_THAT(Tables::GetSkillIDListInPos(grade, pos), Not(IsEmpty())) << NameOf(grade);
+    }
+    for (const auto* table : {&Tables::ConfigSkillAMgr, &Tables::ConfigSkillBMgr, &Tables::ConfigSkillCMgr, &Tables::ConfigSkillDMgr, &Tables::ConfigSkillSMgr}) {
+        EXPECT_GE(table->Count(), 6) << table->shippedName;
+        ForEachRow(*table, [](const GradedSkillConfig& skill) {
+            EXPECT_THAT(skill.rate, IsWeight());
+            EXPECT_THAT(skill.rate_s, Between(1, 100));
+            EXPECT_EQ(skill.durTime, 0);
+            EXPECT_THAT(skill.effectPrecZone, AllOf(SizeIs(skill.effectTars.size()), Each(IsOrdered())));
+            if (Contains(skill.skillName, Tr("复活"))) {
+                EXPECT_THAT(skill.effectTars, ElementsAre(MonsterCurHp, Revive));
+            } else {
+                EXPECT_THAT(skill.effectTars, AllOf(Not(IsEmpty()), Each(IsAttributeOr({RewardCoin, RewardPrestige}))));
+            }
+        });
+    }
+}
+
+void CheckStores() {
+    std::vector<std::vector<EffectTar>> effects;
+    for (EffectTar ability : kAbilities) effects.insert(effects.end(), 3, {ability});
+    effects.push_back({Exp});
+    for (EffectTar ability : kAbilities) effects.push_back({ability, RandomBag});
+    EXPECT_EQ(ColumnOf(Tables::ConfigMaterialMgr.ConfigList, &MaterialConfig::pMaterialEffectList), effects);
+    EXPECT_THAT(KeysOf(Tables::ConfigMaterialMgr), AreDistinct());
+    ForEachRow(Tables::ConfigMaterialMgr, [](const MaterialConfig& material) {
+        EXPECT_EQ(material.materialName, material.NickName);
+        EXPECT_THAT(material.pEffectZone, AllOf(SizeIs(material.pMaterialEffectList.size()), Each(IsOrdered())));
+        EXPECT_THAT(material.nMaterialEffectList, IsEmpty()) << "no rule applies them";
+        EXPECT_GE(material.remainingLimt, 1);
+    });
+
+    const auto several = AllOf(SizeIs(Ge(2)), IsSubsetOf(kGrades));
+    const auto gradeA = ElementsAre(SkillLevel::A);
+    const auto gradeS = ElementsAre(SkillLevel::S);
+    EXPECT_THAT(ColumnOf(Tables::ConfigSkillMgr.ConfigList, &SkillConfig::skillLevels), ElementsAre(several, several, several, several, gradeA, gradeS, gradeA, gradeS));
+    ForEachRow(Tables::ConfigSkillMgr, [](const SkillConfig& book) {
+        EXPECT_THAT(book.skillPos, AnyOf(1, 2));
+        EXPECT_NE(book.pricePrestige > 0, book.priceDiamond > 0) << "a book has one price";
+    });
+}
+
+void CheckEvent(const EventConfig& event) {
+    EXPECT_THAT(event.rate, IsWeight());
+    EXPECT_THAT(event.mkind, AnyOf("", AnyOfArray(Races())));
+    EXPECT_THAT(event.nEfTarList, IsEmpty()) << "no rule applies them";
+    EXPECT_THAT(event.pEfTarList, AllOf(Not(IsEmpty()), Each(IsAttributeOr({Mould, SpiritAttach, Initiation, Training, RewardCoin, ZoneDefence, MonsterCurHp, RampageRate}))));
+    EXPECT_THAT((std::array{event.effectPecValue, event.pEffectZone}), Each(AllOf(SizeIs(event.pEfTarList.size()), Each(IsOrdered()))));
+    for (EffectTar target : event.pEfTarList) {
+        const bool wearsOff = target == ZoneDefence || std::ranges::count(kAbilities, target) > 0;
+        EXPECT_TRUE(!wearsOff || event.durTime > 0);
+        EXPECT_TRUE(target != ZoneDefence || !event.tarkingdom.empty());
+    }
+    EXPECT_THAT(event.tarkingdom, AnyOf("", AnyOfArray(Zones())));
+}
+
+void CheckEvents() {
+    EXPECT_THAT((std::array{Tables::GetEventsHatchCount(), Tables::GetEventsIncursionCount(), Tables::GetEventsAllTimeCount()}), Each(Ge(12)));
+    ForEachRow(Tables::ConfigEventsHatchMgr, CheckEvent);
+    ForEachRow(Tables::ConfigEventsIncursionMgr, CheckEvent);
+    ForEachRow(Tables::ConfigEventsAllTimeMgr, CheckEvent);
+
+    EXPECT_THAT(KeysOf(Tables::ConfigWEncounterMgr), AllOf(SizeIs(Ge(8)), IsPool(), AreDistinct()));
+    EXPECT_THAT(ColumnOf(Tables::ConfigWEncounterMgr.ConfigList, &WEncounterConfig::nameList), Each(IsPool()));
+}
+
+void CheckVerdictsAndEndings() {
+    for (int score = 1; score <= 100; ++score) {
+        Tables::scoreIdx.clear();
+        Texts verdicts;
+        for (int judge = 0; judge < 4; ++judge) verdicts.push_back(Tables::GetMarkWordByScore(score));
+        EXPECT_THAT(verdicts, AllOf(IsPool(), AreDistinct())) << score;
+    }
+    EXPECT_EQ(Tables::ConfigMonsEffectLevelMgr.Count(), 5);
+
+    EXPECT_GE(Tables::ConfigMonsDeathAndWinMgr.Count(), 8);
+    EXPECT_THAT((std::array{Tables::GetMonsDeathDescIdxNormal(), Tables::GetMonsWinDescIdxNormal(), Tables::GetMonsWinDescIdxLucky()}), Each(Not(IsEmpty())));
+    ForEachRow(Tables::ConfigMonsDeathAndWinMgr, [](const MonsDeathAndWinConfig& row) {
+        // A text that is left out is not empty: it is the default.
+        EXPECT_NE(row.howDie, MonsDeathAndWinConfig().howDie);
+        EXPECT_NE(row.howWin, MonsDeathAndWinConfig().howWin);
+    });
+}
+
+void CheckAwards() {
+    EXPECT_THAT(ColumnOf(Tables::ConfigYearRewordMgr.ConfigList, &YearRewordConfig::rewordName), ElementsAre(Tr("末日巨兽"), Tr("倾国倾城"), Tr("弱不禁风"), Tr("灭世天灾")));
+    EXPECT_THAT(ColumnOf(Tables::ConfigYrValueMgr.ConfigList, &YrValueConfig::yrValue), AllOf(SizeIs(4), Each(IsRangeFromOne())));
+    for (int id = 1; id <= 4; ++id) EXPECT_NE(Tables::GetBfYearRewordByIdx(id), "");
+    EXPECT_THAT((Texts{Tables::GetYrStartWord(), Tables::GetYrEndWord()}), IsPool());
+
+    EXPECT_THAT(KeysOf(Tables::ConfigOtherPlayerMgr), AllOf(SizeIs(Ge(10)), AreDistinct(), Each(Not(HasSubstr(Tr("你"))))));
+    ForEachRow(Tables::ConfigOtherPlayerMgr, [](const OtherPlayerConfig& rival) {
+        EXPECT_EQ(rival.firstName, rival.NickName);
+        EXPECT_THAT((std::array{rival.sumTopMonsName, rival.wAfReword_sum, rival.chrTopMonsName, rival.wAfReword_chr, rival.killLowMonsName, rival.wAfReword_kl, rival.killTopMonsName, rival.wAfReword_kt}), Each(IsPool()));
+    });
+}
+
+void CheckLore() {
+    const LanguageConfig& names = Tables::languageConfig;
+    EXPECT_EQ(names.monsRaceNameList_Cn, Races());
+    EXPECT_EQ(names.monsSpList, Personalities());
+    EXPECT_EQ(ColumnOf(names.monsTarConfigList, &MonsTarConfig::monsTar), Zones());
+    EXPECT_THAT((std::array{names.monsGiftList_Cn, names.monsGiftList_En}), Each(SizeIs(6)));
+    EXPECT_THAT(names.monsRaceList, AllOf(SizeIs(Races().size()), AreDistinct()));
+
+    std::vector<std::string> pictureIds;
+    ForEachRow(Tables::ConfigMonsterLockerMgr, [&](const MonsterLockerConfig& race) {
+        EXPECT_NE(Tables::monsterRaceConfig.GetDescriptionByRace(names.RaceFolder(race.ID)), "");
+        const bool hasSix = std::ranges::count(Texts{Tr("野兽种"), Tr("不死族"), Tr("恶魔种")}, race.NickName) > 0;
+        for (int picture = 1; picture <= (hasSix ? 6 : 5); ++picture) pictureIds.push_back(std::to_string(race.ID * 10 + picture));
+    });
+    EXPECT_EQ(ColumnOf(Tables::monsterStoryConfig.MinMaxScrollViewTable, &MonsterCustomClass::id), pictureIds);
+    for (int artNumber : kArtNumbers) {
+        EXPECT_THAT(Tables::summStoryConfig.GetDescriptionById(artNumber), Not(AnyOf("", Tr("我是大魔王！")))) << artNumber;
+    }
+}
+
+struct Topic {
+    const char* name;
+    void (*check)();
+};
+
+constexpr Topic kTopics[] = {
+    {"Files", CheckFiles}, {"Zones", CheckZones}, {"Races", CheckRaces}, {"Personalities", CheckPersonalities}, {"Plans", CheckPlans}, {"NewGame", CheckNewGame}, {"Candidates", CheckCandidates}, {"DemonLords", CheckDemonLords}, {"Descriptions", CheckDescriptions}, {"Skills", CheckSkills}, {"Stores", CheckStores}, {"Events", CheckEvents}, {"VerdictsAndEndings", CheckVerdictsAndEndings}, {"Awards", CheckAwards}, {"Lore", CheckLore},
+};
+
+/// The code finds rows by translated names, so each set is held against the dictionaries of its own language.
+void TranslateInto(Language language) {
+    std::map<std::string, std::string> entries;
+    for (const char* name : {"ScriptDictionary.xml", "DataDictionary.xml"}) {
+        const std::string xml = Files::Read(Files::ShippedFolder() / "Localization" / NameOf(language) / name).value();
+        for (const auto& entry : ReadDictionaryXml(xml, language)) entries.insert(entry);
+    }
+    SetTranslator([entries](std::string_view source) {
+        const auto entry = entries.find(platform::Md5Hex(source));
+        return entry == entries.end() ? std::string(source) : entry->second;
+    });
+}
+
+class ShippedData : public ShippedTablesTest, public testing::WithParamInterface<Language> {
+    void SetUp() override {
+        TranslateInto(GetParam());
+        Tables::languageType = GetParam() == Language::ChineseTraditional ? LanguageType::Cnt : LanguageType::Cn;
+        ShippedTablesTest::SetUp();
+    }
+};
+
+TEST_P(ShippedData, IsWhatTheGameExpects) {
+    for (const Topic& topic : kTopics) {
+        SCOPED_TRACE(topic.name);
+        topic.check();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ShippedData, testing::Values(Language::ChineseSimplified, Language::ChineseTraditional), [](const auto& info) { return NameOf(info.param); });
+
+}  // namespace
+}  // namespace fc
