@@ -10,7 +10,9 @@ std::string NameOf(MainPower value) { return MemberName(value, {"Default", "ATK"
 std::string NameOf(Msize value) { return MemberName(value, {"Default", "Big", "Mid", "Small"}); }
 std::string NameOf(MraceLevel value) { return MemberName(value, {"D", "C", "B", "A", "S"}); }
 std::string NameOf(MspLevel value) { return MemberName(value, {"None", "D", "C", "B", "A", "S"}); }
-std::string NameOf(RandomEventType value) { return MemberName(value, {"MakingPhase", "IncursionPhase", "GlobalPhase"}); }
+std::string NameOf(RandomEventType value) {
+    return MemberName(value, {"MakingPhase", "IncursionPhase", "GlobalPhase"});
+}
 
 std::string NameOf(UIEffectType value) {
     return MemberName(value, {"None", "ScreenFlash", "ScreenQuake", "ScreenJitter", "DeviceVibrate"});
@@ -18,29 +20,29 @@ std::string NameOf(UIEffectType value) {
 
 std::string NameOf(SummonerType value) {
     return MemberName(value, {"DEFUALT",
-                             "Pagan",
-                             "BoneMaster",
-                             "BlackBushi",
-                             "BlackSage",
-                             "Alchemy",
-                             "Necromancer",
-                             "DarkKnight",
-                             "BlackMage",
-                             "DemonWarlock",
-                             "WITCH",
-                             "Lich",
-                             "DarkSuperintendent",
-                             "DarkProphet",
-                             "ChaosMagus",
-                             "LichLord",
-                             "DarkChampion",
-                             "DarkMaster",
-                             "SORCERER",
-                             "SCHOLAR",
-                             "Diablo",
-                             "Levitan",
-                             "Lucifer",
-                             "Samaei"});
+                              "Pagan",
+                              "BoneMaster",
+                              "BlackBushi",
+                              "BlackSage",
+                              "Alchemy",
+                              "Necromancer",
+                              "DarkKnight",
+                              "BlackMage",
+                              "DemonWarlock",
+                              "WITCH",
+                              "Lich",
+                              "DarkSuperintendent",
+                              "DarkProphet",
+                              "ChaosMagus",
+                              "LichLord",
+                              "DarkChampion",
+                              "DarkMaster",
+                              "SORCERER",
+                              "SCHOLAR",
+                              "Diablo",
+                              "Levitan",
+                              "Lucifer",
+                              "Samaei"});
 }
 
 std::string TextOf(EffectTar target) {

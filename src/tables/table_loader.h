@@ -15,7 +15,8 @@ public:
     static inline int configNum = 0;
 
     /// One line, for the console, on why the game cannot start: a bad key, a shipped table that does not load, or a
-    /// save of the other language. It changes no file, so the program can ask before it opens a window.
+    /// save of the other language. It changes no file, so the program can ask before it opens a window; as rows
+    /// translate their default texts, `Tr` needs some translator by then.
     static std::optional<std::string> FindStartProblem();
 
     /// Loads every table, and only then hands over to the host. If the game cannot start, this leaves every table

@@ -30,7 +30,8 @@ std::string AsJson(const auto& table) {
 }
 
 SupportsConfig EveryKindOfMember() {
-    Supports row{{-7, "名\"\\\n"}, std::numeric_limits<int>::min(), 0.1f, true, "text", Supports::Choice::Third, {1e-20f, 3e38f}};
+    Supports row{{-7, "名\"\\\n"}, std::numeric_limits<int>::min(), 0.1f,           true,
+                 "text",           Supports::Choice::Third,         {1e-20f, 3e38f}};
     row.bounds = {{1, 2, 3}, {4, 5, 6}};
     row.integers = {0, -1, std::numeric_limits<int>::max()};
     row.flags = {true, false};
@@ -44,7 +45,8 @@ SupportsConfig EveryKindOfMember() {
 bool RunOpenSsl(std::string_view direction, const platform::Path& from, const platform::Path& to) {
     std::string hexKey;
     for (char digit : platform::BuildSettings::GetString("TableKey")) hexKey += fmt::format("{:02x}", digit);
-    const std::string command = fmt::format("openssl enc {} -aes-256-ecb -K {} -in '{}' -out '{}'", direction, hexKey, from.string(), to.string());
+    const std::string command = fmt::format("openssl enc {} -aes-256-ecb -K {} -in '{}' -out '{}'", direction, hexKey,
+                                            from.string(), to.string());
     return std::system(command.c_str()) == 0;
 }
 
@@ -79,7 +81,9 @@ TEST_F(Library, WritesIndentedJsonWithMembersInTheirOrder) {
 }
 
 TEST_F(Library, AnAbsentMemberKeepsItsDefaultAndAnUnknownOneIsIgnored) {
-    const auto file = folder.Write("races.json", "\xEF\xBB\xBF" R"({"ConfigList": [{"price": 1e30, "reSec": 2.0, "new": {}, "mGifts": null}]})");
+    const auto file = folder.Write("races.json",
+                                   "\xEF\xBB\xBF"
+                                   R"({"ConfigList": [{"price": 1e30, "reSec": 2.0, "new": {}, "mGifts": null}]})");
     const MonsterLockerConfig race = JsonFiles().LoadConfig<ConfigMonsterLocker>(file).value().ConfigList.at(0);
     EXPECT_TRUE(race.isUnlocked);
     EXPECT_EQ(race.imgIdCurLevel.size(), 6u);
@@ -111,7 +115,17 @@ TEST_F(Library, BothContainersBringBackEveryKindOfMember) {
 TEST_F(Library, ProtobufUsesTheStandardWireFormAndRejectsDamage) {
     const std::string file = folder.Path() / "demo";
     ProtobufFiles().SaveToDisk(file, DemoConfig{{{{150, "n"}, {"a", "b"}, {1}, {}, "", 0}}});
-    const std::string bytes = "\x0A\x12" "\x08\x96\x01" "\x12\x01n" "\x1A\x01" "a" "\x1A\x01" "b" "\x20\x01" "\x32\x00" "\x38\x00"s;
+    const std::string bytes =
+        "\x0A\x12"
+        "\x08\x96\x01"
+        "\x12\x01n"
+        "\x1A\x01"
+        "a"
+        "\x1A\x01"
+        "b"
+        "\x20\x01"
+        "\x32\x00"
+        "\x38\x00"s;
     EXPECT_EQ(Files::Read(file), bytes);
 
     for (const std::string& damage : {bytes.substr(0, 7), "\x08\x01"s, "\x0A\x02\x0A\x00"s, "\xFF\xFF"s}) {

@@ -55,7 +55,8 @@ TEST_F(Lookups, AMissingRowIsLoggedAndGivesTheGuardedResult) {
     expectLogged(Tables::GetTotemSeatsCountByIdx(7), -2, "TotemConfig.json has no row 7.");
     expectLogged(Tables::GetMGifts("nobody").size(), 0u, "MonsterLockerConfig.json has no row \"nobody\".");
     expectLogged(Tables::GetMonsterImgCurLevel("野兽种", 7), -2, "The race \"野兽种\" has no picture 7.");
-    expectLogged(Tables::GetOneSkillInfo(SkillLevel::B, 99, true).has_value(), false, "BSkillConfig.json has no row 99.");
+    expectLogged(Tables::GetOneSkillInfo(SkillLevel::B, 99, true).has_value(), false,
+                 "BSkillConfig.json has no row 99.");
     SetLogSink({});
 }
 
@@ -92,7 +93,8 @@ TEST_F(Lookups, ACandidateComesFromTheFirstThreeRowsOfItsLevel) {
     EXPECT_THAT(seen([](auto s) { return std::to_string(s.sex) + s.name; }), ElementsAre("0Ms", "1MrX"));
     EXPECT_THAT(seen([](auto s) { return s.abtTraining; }), ElementsAre(8, 9));
     EXPECT_THAT(seen([](auto s) { return s.bookWage; }), ElementsAre(120));
-    EXPECT_THAT(seen([](auto s) { return s.skill_A ? NameOf(s.skill_A->skillLevel) : "none"; }), ElementsAre("A", "none"));
+    EXPECT_THAT(seen([](auto s) { return s.skill_A ? NameOf(s.skill_A->skillLevel) : "none"; }),
+                ElementsAre("A", "none"));
     EXPECT_THAT(seen([](auto s) { return s.skill_B.has_value(); }), ElementsAre(false));
 }
 
@@ -113,7 +115,8 @@ TEST_F(Lookups, SkillsAreDrawnAmongThoseAllowedAtThePosition) {
     SkillConfig& book = Tables::ConfigSkillMgr.ConfigList[0];
     book.skillLevels = {SkillLevel::B, SkillLevel::S};
     book.rateList = {100, 0};
-    EXPECT_THAT(Outcomes([] { return Tables::GetOneSkillInfoFromBook(1, 2)->skillLevel; }), ElementsAre(SkillLevel::B, SkillLevel::S));
+    EXPECT_THAT(Outcomes([] { return Tables::GetOneSkillInfoFromBook(1, 2)->skillLevel; }),
+                ElementsAre(SkillLevel::B, SkillLevel::S));
 }
 
 TEST_F(Lookups, ADemonLordHasTopAbilitiesAndItsOwnSkillWhereItDrawsNoGrade) {
@@ -161,7 +164,8 @@ TEST_F(Lookups, AnEventThatIsNotContinualSkipsEverySecondDraw) {
 
     EXPECT_TRUE(draw());
     const RandomEventInfo drawn = draw().value();
-    EXPECT_THAT(drawn.pEffect, ElementsAre(testing::FieldsAre(EffectTar::RewardCoin, 7, 0), testing::FieldsAre(EffectTar::MonsterAtk, 0, -20)));
+    EXPECT_THAT(drawn.pEffect, ElementsAre(testing::FieldsAre(EffectTar::RewardCoin, 7, 0),
+                                           testing::FieldsAre(EffectTar::MonsterAtk, 0, -20)));
     EXPECT_EQ(drawn.nEffect.size(), 1u);
 
     Tables::ConfigEventsHatchMgr.ConfigList[0].isContinual = false;
@@ -173,7 +177,8 @@ TEST_F(Lookups, AnEventThatIsNotContinualSkipsEverySecondDraw) {
 
 TEST_F(Lookups, MaterialsRollBothEndsOfARangeAndBagsHoldTheirOwnAbility) {
     Tables::ConfigMaterialMgr.ConfigList[0].pEffectZone = {{2, 4}};
-    EXPECT_THAT(Outcomes([] { return Tables::GetMaterialInfoByIdx(1)->pEffects[0].effectValue; }), ElementsAre(2, 3, 4));
+    EXPECT_THAT(Outcomes([] { return Tables::GetMaterialInfoByIdx(1)->pEffects[0].effectValue; }),
+                ElementsAre(2, 3, 4));
     EXPECT_FALSE(Tables::GetMaterialInfoByIdx(1)->isBag);
 
     const MaterialInfo bag = Tables::GetMaterialInfoByIdx(15).value();
@@ -183,7 +188,8 @@ TEST_F(Lookups, MaterialsRollBothEndsOfARangeAndBagsHoldTheirOwnAbility) {
 }
 
 TEST_F(Lookups, VerdictsRepeatOnlyOnceThoseThatFitAreUsedUp) {
-    Tables::ConfigGiveMarkMgr.ConfigList = {{{1}, "a", {59.9f, 80.2f}}, {{2}, "b", {50, 59}}, {{3}, "low", {3, 6}}, {{4}, "top", {100, 100}}};
+    Tables::ConfigGiveMarkMgr.ConfigList = {
+        {{1}, "a", {59.9f, 80.2f}}, {{2}, "b", {50, 59}}, {{3}, "low", {3, 6}}, {{4}, "top", {100, 100}}};
     const auto twoVerdicts = [] {
         Tables::scoreIdx.clear();
         const std::string first = Tables::GetMarkWordByScore(59);
@@ -197,7 +203,8 @@ TEST_F(Lookups, VerdictsRepeatOnlyOnceThoseThatFitAreUsedUp) {
 }
 
 TEST_F(Lookups, EffectLevelsGoByCountAtFirstAndByScoreInTheEnd) {
-    Tables::ConfigMonsEffectLevelMgr.ConfigList = {{{1}, {0, 0}, {0, 1}}, {{2}, {0, 0}, {1, 3}}, {{3}, {30, 60}, {3, 10}}, {{4}, {60, 90}, {400, 500}}};
+    Tables::ConfigMonsEffectLevelMgr.ConfigList = {
+        {{1}, {0, 0}, {0, 1}}, {{2}, {0, 0}, {1, 3}}, {{3}, {30, 60}, {3, 10}}, {{4}, {60, 90}, {400, 500}}};
     const struct {
         float score;
         int count, level;
@@ -208,8 +215,11 @@ TEST_F(Lookups, EffectLevelsGoByCountAtFirstAndByScoreInTheEnd) {
 }
 
 TEST_F(Lookups, EndTextsAreOfTheKindAskedAndNameTheMonster) {
-    Tables::ConfigMonsDeathAndWinMgr.ConfigList = {{{1}, false, "_name fell", false, ""}, {{2}, true, "smitten", true, "_name! _name!"}, {{3}, false, "", false, "won"}};
-    EXPECT_THAT(Outcomes([] { return Tables::GetMonsDeathDesc("Rex", DeathAndWinType::None); }), ElementsAre("Rex fell"));
+    Tables::ConfigMonsDeathAndWinMgr.ConfigList = {{{1}, false, "_name fell", false, ""},
+                                                   {{2}, true, "smitten", true, "_name! _name!"},
+                                                   {{3}, false, "", false, "won"}};
+    EXPECT_THAT(Outcomes([] { return Tables::GetMonsDeathDesc("Rex", DeathAndWinType::None); }),
+                ElementsAre("Rex fell"));
     EXPECT_THAT(Outcomes([] { return Tables::GetMonsWinDesc("Rex", DeathAndWinType::None); }), ElementsAre("won"));
     EXPECT_EQ(Tables::GetMonsWinDesc("Rex", DeathAndWinType::LuckyWin), "Rex! Rex!");
     EXPECT_EQ(Tables::GetMonsDeathDesc("Rex", DeathAndWinType::HolyPunished), "smitten");
@@ -227,18 +237,21 @@ TEST_F(Lookups, CombinationsMatchAnEntryThatContainsThePersonality) {
 TEST_F(Lookups, SummonersDescribeThemselvesAndRemarkOnTheMaking) {
     Tables::ConfigSummDescMgr.ConfigList = {{{113}, {"A"}, {"B"}, {"C"}, {"D"}, {"E"}, {"F"}, {"s的r，r！"}}};
     tableHost.making = {.kind = "野兽种", .sp = "贪吃"};
-    EXPECT_EQ(Tables::GetOneDesc(113, {.name = "名", .vocationName = "职", .vocationLevel = 3}), "\u3000\u3000AB3级职名CDEF");
+    EXPECT_EQ(Tables::GetOneDesc(113, {.name = "名", .vocationName = "职", .vocationLevel = 3}),
+              "\u3000\u3000AB3级职名CDEF");
     EXPECT_EQ(Tables::GetOneDesc(114, {}), "");
     EXPECT_EQ(Tables::GetMainPowerWordsA(113), "贪吃的野兽种，野兽种！");
     EXPECT_EQ(Tables::GetMainPowerWordsC(114), "呵呵...");
 }
 
 TEST_F(Lookups, EachAwardUsesItsOwnColumnsAndSpeechesAreFilledAfresh) {
-    Tables::ConfigOtherPlayerMgr.ConfigList = {{{1, "Rival"}, "Rival", {"sum"}, {"//d://m"}, {"chr"}, {"2"}, {"low"}, {"3"}, {"top"}, {"4"}}};
+    Tables::ConfigOtherPlayerMgr.ConfigList = {
+        {{1, "Rival"}, "Rival", {"sum"}, {"//d://m"}, {"chr"}, {"2"}, {"low"}, {"3"}, {"top"}, {"4"}}};
     Tables::ConfigYrValueMgr.ConfigList = {{{1}, {10, 10}}, {{2}, {20, 20}}, {{3}, {30, 30}}, {{4}, {40, 40}}};
     const auto summary = [](const OtherPlayerInfo& entry) {
         const MonstereakInfo& monster = entry.monstereakInfo;
-        return fmt::format("{} {} {} {} {}", entry.name, monster.monsName, monster.sumAttr, monster.chr, monster.killNum);
+        return fmt::format("{} {} {} {} {}", entry.name, monster.monsName, monster.sumAttr, monster.chr,
+                           monster.killNum);
     };
     EXPECT_EQ(summary(Tables::GetSumTopOtherPlayer()), "Rival sum 10 0 0");
     EXPECT_EQ(summary(Tables::GetChrTopOtherPlayer()), "Rival chr 0 20 0");
@@ -254,7 +267,8 @@ TEST_F(Lookups, EachAwardUsesItsOwnColumnsAndSpeechesAreFilledAfresh) {
 }
 
 TEST_F(Lookups, StoriesSkipEntriesWithoutANumber) {
-    const SummStoryConfig stories{{{"", "blank", "", ""}, {"", "word", "", "x"}, {"", "seven", "mage", "7"}, {"", "eight", "", "8"}}};
+    const SummStoryConfig stories{
+        {{"", "blank", "", ""}, {"", "word", "", "x"}, {"", "seven", "mage", "7"}, {"", "eight", "", "8"}}};
     EXPECT_EQ(stories.GetDescriptionVocationById(7), "mage");
     EXPECT_EQ(stories.GetDescriptionById(0), "");
     EXPECT_EQ(stories.GetDescriptionById(101), "我是大魔王！");

@@ -169,7 +169,8 @@ TEST_F(Progress, GoodsStackAndAnEmptyStackGoes) {
     LoadTables();
 
     std::vector<int> ids;
-    for (int order = 0; order <= Tables::GetPlayerMaterialCount(); ++order) ids.push_back(Tables::GetPlayerMaterialIDByOrder(order));
+    for (int order = 0; order <= Tables::GetPlayerMaterialCount(); ++order)
+        ids.push_back(Tables::GetPlayerMaterialIDByOrder(order));
     EXPECT_THAT(ids, ElementsAre(1, 2, 4, 5, 0));
     EXPECT_EQ(Tables::GetPlayerMaterialGoodsNumByIdx(2), 3);
     EXPECT_EQ(Tables::GetPlayerMaterialNameByIdx(5), "bone");
@@ -193,7 +194,9 @@ TEST_F(Progress, StaffComeBackAsSavedAndFiringSparesANamesake) {
     LoadTables();
 
     const auto career = [](const SummonerInfo& s) {
-        return std::tuple(s.idInSaveTable, s.sex, s.summonerType, s.vocationName, s.vocationLevel, s.summLevel, s.curExp, s.abtMould, s.abtSpiritAttach, s.abtInitiation, s.abtTraining, s.wage, s.exprange, s.levelUpPrice, s.skill_A.value().skillTableId, s.skill_B.value().skillName);
+        return std::tuple(s.idInSaveTable, s.sex, s.summonerType, s.vocationName, s.vocationLevel, s.summLevel,
+                          s.curExp, s.abtMould, s.abtSpiritAttach, s.abtInitiation, s.abtTraining, s.wage, s.exprange,
+                          s.levelUpPrice, s.skill_A.value().skillTableId, s.skill_B.value().skillName);
     };
     const std::vector<SummonerInfo> staff = Tables::GetAllPlayerSummInfo();
     ASSERT_EQ(staff.size(), 2u);
@@ -211,7 +214,8 @@ TEST_F(Progress, AMakingIsSavedInOneSlotAndBecomesAMonsterInOneWrite) {
     EXPECT_THAT(Tables::GetAllPlayerMonsterInfo(), IsEmpty());
     EXPECT_EQ(Tables::GetAllPlayerMonsterCount(), 1);
     const MonstereakInfo resumed = Tables::monstereakOnHatch.value();
-    EXPECT_EQ(std::tie(resumed.kind, resumed.atk, resumed.processValue, resumed.strengthenId, resumed.size), std::tuple("野兽种", 5, 0.625f, 4, Msize::Mid));
+    EXPECT_EQ(std::tie(resumed.kind, resumed.atk, resumed.processValue, resumed.strengthenId, resumed.size),
+              std::tuple("野兽种", 5, 0.625f, 4, Msize::Mid));
 
     FieldMonsterInfo monster{resumed};
     monster.isConfirmed = false;
@@ -222,7 +226,26 @@ TEST_F(Progress, AMakingIsSavedInOneSlotAndBecomesAMonsterInOneWrite) {
 }
 
 TEST_F(Progress, AMonsterKeepsItsRowWhateverItIsCalled) {
-    FieldMonsterInfo monster{{.monsName = "Rex", .kind = "race", .sp = "mood", .tar = "zone", .hp = 1, .atk = 2, .def = 3, .intell = 4, .spd = 5, .chr = 6, .curHp = 0.5f, .imgIdx = 7, .aliveWeeks = 8, .curKillNum = 9, .birth = "born"}, 0, 10, 11, true, 12};
+    FieldMonsterInfo monster{{.monsName = "Rex",
+                              .kind = "race",
+                              .sp = "mood",
+                              .tar = "zone",
+                              .hp = 1,
+                              .atk = 2,
+                              .def = 3,
+                              .intell = 4,
+                              .spd = 5,
+                              .chr = 6,
+                              .curHp = 0.5f,
+                              .imgIdx = 7,
+                              .aliveWeeks = 8,
+                              .curKillNum = 9,
+                              .birth = "born"},
+                             0,
+                             10,
+                             11,
+                             true,
+                             12};
     Tables::PlayerMonsterInsert(monster, true);
     monster.monsName = "hatchone";
     Tables::PlayerMonsterInsert(monster, true);
@@ -231,7 +254,9 @@ TEST_F(Progress, AMonsterKeepsItsRowWhateverItIsCalled) {
     LoadTables();
 
     const auto saved = [](const FieldMonsterInfo& m) {
-        return std::tuple(m.idInSaveTable, m.monsName, m.kind, m.sp, m.tar, m.hp, m.atk, m.def, m.intell, m.spd, m.chr, m.curHp, m.imgIdx, m.aliveWeeks, m.curKillNum, m.birth, m.skillReword_C, m.skillReword_P, m.hasSkillReborn, m.skillRebornValue);
+        return std::tuple(m.idInSaveTable, m.monsName, m.kind, m.sp, m.tar, m.hp, m.atk, m.def, m.intell, m.spd, m.chr,
+                          m.curHp, m.imgIdx, m.aliveWeeks, m.curKillNum, m.birth, m.skillReword_C, m.skillReword_P,
+                          m.hasSkillReborn, m.skillRebornValue);
     };
     EXPECT_THAT(Tables::GetAllPlayerMonsterInfo(), ElementsAre(testing::ResultOf(saved, saved(monster))));
 
@@ -244,7 +269,9 @@ TEST_F(Progress, AMonsterKeepsItsRowWhateverItIsCalled) {
 }
 
 TEST_F(Progress, AMonsterRowWithoutTheOptionalColumnsOrWithStaleSkillsLoads) {
-    folder.Write("PlayerMonsterConfig.json", R"({"ConfigList": [{"ID": 4, "skillLevel_A": 1, "skillTableId_A": 99, "skillTableId_B": -2147483648}]})");
+    folder.Write(
+        "PlayerMonsterConfig.json",
+        R"({"ConfigList": [{"ID": 4, "skillLevel_A": 1, "skillTableId_A": 99, "skillTableId_B": -2147483648}]})");
     LoadTables();
     const FieldMonsterInfo monster = Tables::GetAllPlayerMonsterInfo().at(0);
     EXPECT_TRUE(monster.isConfirmed);

@@ -64,7 +64,9 @@ MATCHER(IsRangeFromOne, "") { return 1 <= arg.x && arg.x <= arg.y; }
 auto IsWeight() { return AllOf(IsWhole(), Ge(1)); }
 
 /// Effects that the rules apply to a monster's attributes, and those of `others`.
-auto IsAttributeOr(std::vector<EffectTar> others) { return AnyOf(Between(MonsterHp, MonsterCharm), AnyOfArray(others)); }
+auto IsAttributeOr(std::vector<EffectTar> others) {
+    return AnyOf(Between(MonsterHp, MonsterCharm), AnyOfArray(others));
+}
 
 std::set<std::string> MemberNamesIn(const std::string& json) {
     const std::vector<std::string_view> pieces = Split(json, '"');
@@ -80,7 +82,9 @@ void CheckFiles() {
     for (const TableFile* table : Tables::AllTables()) {
         // The reader passes over a mistyped member in silence, but the writer then leaves it out.
         table->SaveTo(plain.Path() / "table");
-        EXPECT_THAT(MemberNamesIn(*Files::Read(table->DataRoot())), IsSubsetOf(MemberNamesIn(*Files::Read(plain.Path() / "table")))) << table->shippedName;
+        EXPECT_THAT(MemberNamesIn(*Files::Read(table->DataRoot())),
+                    IsSubsetOf(MemberNamesIn(*Files::Read(plain.Path() / "table"))))
+            << table->shippedName;
     }
     const auto checkIds = [](const auto& table) {
         if (&table == static_cast<const TableFile*>(&Tables::ConfigSummDescMgr)) return;
@@ -106,8 +110,10 @@ void CheckZones() {
         EXPECT_THAT(zone.defineValue, Between(0, 999));
         EXPECT_THAT(zone.defMraces, IsSubsetOf(Races()));
         EXPECT_THAT(zone.weakness, IsSubsetOf(Races()));
-        EXPECT_THAT((std::array{zone.defMraceValues.size(), zone.defMraceUnlocks.size(), zone.defMraceVisable.size()}), Each(zone.defMraces.size()));
-        EXPECT_THAT((std::array{zone.weakValues.size(), zone.weaknessUnlocks.size(), zone.weaknessVisable.size()}), Each(zone.weakness.size()));
+        EXPECT_THAT((std::array{zone.defMraceValues.size(), zone.defMraceUnlocks.size(), zone.defMraceVisable.size()}),
+                    Each(zone.defMraces.size()));
+        EXPECT_THAT((std::array{zone.weakValues.size(), zone.weaknessUnlocks.size(), zone.weaknessVisable.size()}),
+                    Each(zone.weakness.size()));
     });
 }
 
@@ -126,15 +132,19 @@ void CheckRaces() {
         EXPECT_THAT(race.mGifts, Each(Between(Mgift::Hp, Mgift::Charm)));
         EXPECT_THAT(race.mGiftPrecValues, AllOf(SizeIs(race.mGifts.size()), Each(IsWhole())));
         EXPECT_THAT((std::array{race.imgIdBornCounts, race.imgIdCurLevel}), Each(std::vector<int>(kPicturesPerRace)));
-        for (const Texts& combo : {race.bestCombo, race.betterCombo, race.betterLessCombo, race.baseCombo, race.badCombo}) {
+        for (const Texts& combo :
+             {race.bestCombo, race.betterCombo, race.betterLessCombo, race.baseCombo, race.badCombo}) {
             EXPECT_THAT(combo, IsSubsetOf(Personalities()));
         }
     });
 
-    for (const Texts& keys : {KeysOf(Tables::ConfigMonNameMgr), KeysOf(Tables::ConfigYrMonNameMgr), KeysOf(Tables::ConfigMEncounterMgr), KeysOf(Tables::ConfigMonsterPriceMgr)}) {
+    for (const Texts& keys : {KeysOf(Tables::ConfigMonNameMgr), KeysOf(Tables::ConfigYrMonNameMgr),
+                              KeysOf(Tables::ConfigMEncounterMgr), KeysOf(Tables::ConfigMonsterPriceMgr)}) {
         EXPECT_THAT(keys, UnorderedElementsAreArray(races));
     }
-    ForEachRow(Tables::ConfigMonNameMgr, [](const MonNameConfig& row) { EXPECT_THAT((std::array{row.mNameFirst, row.mNameLast}), Each(IsPool())); });
+    ForEachRow(Tables::ConfigMonNameMgr, [](const MonNameConfig& row) {
+        EXPECT_THAT((std::array{row.mNameFirst, row.mNameLast}), Each(IsPool()));
+    });
 }
 
 void CheckPersonalities() {
@@ -157,10 +167,13 @@ void CheckPlans() {
 
     int race = 0;
     int personality = 0;
-    for (int id : Tables::GetMRaceUnlockedIdList()) race = std::max(race, Tables::GetMRacePrice(Tables::GetMRaceUnlockedByIdx(id)));
-    for (int id : Tables::GetMspUnlockedIdList()) personality = std::max(personality, Tables::GetMspPrice(Tables::GetMspUnlockedByIdx(id)));
+    for (int id : Tables::GetMRaceUnlockedIdList())
+        race = std::max(race, Tables::GetMRacePrice(Tables::GetMRaceUnlockedByIdx(id)));
+    for (int id : Tables::GetMspUnlockedIdList())
+        personality = std::max(personality, Tables::GetMspPrice(Tables::GetMspUnlockedByIdx(id)));
     ForEachRow(Tables::ConfigStrengthenMgr, [&](const StrengthenConfig& method) {
-        EXPECT_THAT(method.effectTars, AllOf(SizeIs(method.effectValues.size()), Each(IsAttributeOr({Exp, MonsterAll, MakingSpeed}))));
+        EXPECT_THAT(method.effectTars,
+                    AllOf(SizeIs(method.effectValues.size()), Each(IsAttributeOr({Exp, MonsterAll, MakingSpeed}))));
         EXPECT_LE((race + personality) * (1 + method.pricePrec / 100), 15000) << "the dearest opening plan";
     });
 }
@@ -182,7 +195,8 @@ void CheckNewGame() {
     EXPECT_EQ(first.skill_A.has_value(), row.skillTableId_A != 0);
     EXPECT_EQ(first.skill_B.has_value(), row.skillTableId_B != 0);
 
-    EXPECT_THAT(ColumnOf(Tables::ConfigPlayerMaterialMgr.ConfigList, &PlayerMaterialConfig::idxInMaterial), ElementsAre(0));
+    EXPECT_THAT(ColumnOf(Tables::ConfigPlayerMaterialMgr.ConfigList, &PlayerMaterialConfig::idxInMaterial),
+                ElementsAre(0));
     EXPECT_THAT(ColumnOf(Tables::ConfigPlayerSkillMgr.ConfigList, &PlayerSkillConfig::idxInSkill), ElementsAre(0));
     EXPECT_THAT(KeysOf(Tables::ConfigRecordMgr), ElementsAre("0"));
     EXPECT_EQ(Tables::GetAllPlayerMonsterCount(), 0);
@@ -191,7 +205,8 @@ void CheckNewGame() {
 }
 
 void CheckVocation(const VocationConfig& row) {
-    EXPECT_THAT((std::array{row.abtMould, row.abtSpiritAttach, row.abtInitiation, row.abtTraining}), Each(IsRangeFromOne()));
+    EXPECT_THAT((std::array{row.abtMould, row.abtSpiritAttach, row.abtInitiation, row.abtTraining}),
+                Each(IsRangeFromOne()));
     EXPECT_THAT(row.wage, AllOf(Not(IsEmpty()), Each(IsRangeFromOne())));
     EXPECT_THAT(row.exprange, AllOf(SizeIs(10), Each(Ge(1))));
     EXPECT_THAT(row.levelCoin, AllOf(SizeIs(9), Each(Ge(1))));
@@ -238,9 +253,11 @@ void CheckDescriptions() {
     EXPECT_THAT(ColumnOf(rows, &SummDescConfig::desc_C), AreDistinct());
     EXPECT_THAT(ColumnOf(rows, &SummDescConfig::mainDesc_1), AreDistinct());
     ForEachRow(Tables::ConfigSummDescMgr, [](const SummDescConfig& row) {
-        EXPECT_THAT((std::array{row.desc_A, row.desc_B, row.desc_C, row.desc_D, row.desc_E, row.desc_F}), Each(Not(IsEmpty())));
+        EXPECT_THAT((std::array{row.desc_A, row.desc_B, row.desc_C, row.desc_D, row.desc_E, row.desc_F}),
+                    Each(Not(IsEmpty())));
         // Every "r" and "s" is replaced, so a remark can hold no Latin word that has one.
-        EXPECT_THAT((std::array{row.mainDesc_1, row.mainDesc_2, row.mainDesc_3, row.mainDesc_4}), Each(AllOf(IsPool(), Each(Not(testing::ContainsRegex("[A-Za-qt-z][rs]|[rs][A-Za-qt-z]"))))));
+        EXPECT_THAT((std::array{row.mainDesc_1, row.mainDesc_2, row.mainDesc_3, row.mainDesc_4}),
+                    Each(AllOf(IsPool(), Each(Not(testing::ContainsRegex("[A-Za-qt-z][rs]|[rs][A-Za-qt-z]"))))));
     });
     EXPECT_THAT(Races(), Each(Not(HasSubstr("s"))));
 }
@@ -249,7 +266,8 @@ void CheckSkills() {
     for (SkillLevel grade : kGrades) {
         for (int pos : {1, 2}) EXPECT_THAT(Tables::GetSkillIDListInPos(grade, pos), Not(IsEmpty())) << NameOf(grade);
     }
-    for (const auto* table : {&Tables::ConfigSkillAMgr, &Tables::ConfigSkillBMgr, &Tables::ConfigSkillCMgr, &Tables::ConfigSkillDMgr, &Tables::ConfigSkillSMgr}) {
+    for (const auto* table : {&Tables::ConfigSkillAMgr, &Tables::ConfigSkillBMgr, &Tables::ConfigSkillCMgr,
+                              &Tables::ConfigSkillDMgr, &Tables::ConfigSkillSMgr}) {
         EXPECT_GE(table->Count(), 6) << table->shippedName;
         ForEachRow(*table, [](const GradedSkillConfig& skill) {
             EXPECT_THAT(skill.rate, IsWeight());
@@ -282,7 +300,8 @@ void CheckStores() {
     const auto several = AllOf(SizeIs(Ge(2)), IsSubsetOf(kGrades));
     const auto gradeA = ElementsAre(SkillLevel::A);
     const auto gradeS = ElementsAre(SkillLevel::S);
-    EXPECT_THAT(ColumnOf(Tables::ConfigSkillMgr.ConfigList, &SkillConfig::skillLevels), ElementsAre(several, several, several, several, gradeA, gradeS, gradeA, gradeS));
+    EXPECT_THAT(ColumnOf(Tables::ConfigSkillMgr.ConfigList, &SkillConfig::skillLevels),
+                ElementsAre(several, several, several, several, gradeA, gradeS, gradeA, gradeS));
     ForEachRow(Tables::ConfigSkillMgr, [](const SkillConfig& book) {
         EXPECT_THAT(book.skillPos, AnyOf(1, 2));
         EXPECT_NE(book.pricePrestige > 0, book.priceDiamond > 0) << "a book has one price";
@@ -293,8 +312,11 @@ void CheckEvent(const EventConfig& event) {
     EXPECT_THAT(event.rate, IsWeight());
     EXPECT_THAT(event.mkind, AnyOf("", AnyOfArray(Races())));
     EXPECT_THAT(event.nEfTarList, IsEmpty()) << "no rule applies them";
-    EXPECT_THAT(event.pEfTarList, AllOf(Not(IsEmpty()), Each(IsAttributeOr({Mould, SpiritAttach, Initiation, Training, RewardCoin, ZoneDefence, MonsterCurHp, RampageRate}))));
-    EXPECT_THAT((std::array{event.effectPecValue, event.pEffectZone}), Each(AllOf(SizeIs(event.pEfTarList.size()), Each(IsOrdered()))));
+    EXPECT_THAT(event.pEfTarList,
+                AllOf(Not(IsEmpty()), Each(IsAttributeOr({Mould, SpiritAttach, Initiation, Training, RewardCoin,
+                                                          ZoneDefence, MonsterCurHp, RampageRate}))));
+    EXPECT_THAT((std::array{event.effectPecValue, event.pEffectZone}),
+                Each(AllOf(SizeIs(event.pEfTarList.size()), Each(IsOrdered()))));
     for (EffectTar target : event.pEfTarList) {
         const bool wearsOff = target == ZoneDefence || std::ranges::count(kAbilities, target) > 0;
         EXPECT_TRUE(!wearsOff || event.durTime > 0);
@@ -304,7 +326,9 @@ void CheckEvent(const EventConfig& event) {
 }
 
 void CheckEvents() {
-    EXPECT_THAT((std::array{Tables::GetEventsHatchCount(), Tables::GetEventsIncursionCount(), Tables::GetEventsAllTimeCount()}), Each(Ge(12)));
+    EXPECT_THAT(
+        (std::array{Tables::GetEventsHatchCount(), Tables::GetEventsIncursionCount(), Tables::GetEventsAllTimeCount()}),
+        Each(Ge(12)));
     ForEachRow(Tables::ConfigEventsHatchMgr, CheckEvent);
     ForEachRow(Tables::ConfigEventsIncursionMgr, CheckEvent);
     ForEachRow(Tables::ConfigEventsAllTimeMgr, CheckEvent);
@@ -323,7 +347,9 @@ void CheckVerdictsAndEndings() {
     EXPECT_EQ(Tables::ConfigMonsEffectLevelMgr.Count(), 5);
 
     EXPECT_GE(Tables::ConfigMonsDeathAndWinMgr.Count(), 8);
-    EXPECT_THAT((std::array{Tables::GetMonsDeathDescIdxNormal(), Tables::GetMonsWinDescIdxNormal(), Tables::GetMonsWinDescIdxLucky()}), Each(Not(IsEmpty())));
+    EXPECT_THAT((std::array{Tables::GetMonsDeathDescIdxNormal(), Tables::GetMonsWinDescIdxNormal(),
+                            Tables::GetMonsWinDescIdxLucky()}),
+                Each(Not(IsEmpty())));
     ForEachRow(Tables::ConfigMonsDeathAndWinMgr, [](const MonsDeathAndWinConfig& row) {
         // A text that is left out is not empty: it is the default.
         EXPECT_NE(row.howDie, MonsDeathAndWinConfig().howDie);
@@ -332,15 +358,20 @@ void CheckVerdictsAndEndings() {
 }
 
 void CheckAwards() {
-    EXPECT_THAT(ColumnOf(Tables::ConfigYearRewordMgr.ConfigList, &YearRewordConfig::rewordName), ElementsAre(Tr("末日巨兽"), Tr("倾国倾城"), Tr("弱不禁风"), Tr("灭世天灾")));
-    EXPECT_THAT(ColumnOf(Tables::ConfigYrValueMgr.ConfigList, &YrValueConfig::yrValue), AllOf(SizeIs(4), Each(IsRangeFromOne())));
+    EXPECT_THAT(ColumnOf(Tables::ConfigYearRewordMgr.ConfigList, &YearRewordConfig::rewordName),
+                ElementsAre(Tr("末日巨兽"), Tr("倾国倾城"), Tr("弱不禁风"), Tr("灭世天灾")));
+    EXPECT_THAT(ColumnOf(Tables::ConfigYrValueMgr.ConfigList, &YrValueConfig::yrValue),
+                AllOf(SizeIs(4), Each(IsRangeFromOne())));
     for (int id = 1; id <= 4; ++id) EXPECT_NE(Tables::GetBfYearRewordByIdx(id), "");
     EXPECT_THAT((Texts{Tables::GetYrStartWord(), Tables::GetYrEndWord()}), IsPool());
 
-    EXPECT_THAT(KeysOf(Tables::ConfigOtherPlayerMgr), AllOf(SizeIs(Ge(10)), AreDistinct(), Each(Not(HasSubstr(Tr("你"))))));
+    EXPECT_THAT(KeysOf(Tables::ConfigOtherPlayerMgr),
+                AllOf(SizeIs(Ge(10)), AreDistinct(), Each(Not(HasSubstr(Tr("你"))))));
     ForEachRow(Tables::ConfigOtherPlayerMgr, [](const OtherPlayerConfig& rival) {
         EXPECT_EQ(rival.firstName, rival.NickName);
-        EXPECT_THAT((std::array{rival.sumTopMonsName, rival.wAfReword_sum, rival.chrTopMonsName, rival.wAfReword_chr, rival.killLowMonsName, rival.wAfReword_kl, rival.killTopMonsName, rival.wAfReword_kt}), Each(IsPool()));
+        EXPECT_THAT((std::array{rival.sumTopMonsName, rival.wAfReword_sum, rival.chrTopMonsName, rival.wAfReword_chr,
+                                rival.killLowMonsName, rival.wAfReword_kl, rival.killTopMonsName, rival.wAfReword_kt}),
+                    Each(IsPool()));
     });
 }
 
@@ -356,11 +387,13 @@ void CheckLore() {
     ForEachRow(Tables::ConfigMonsterLockerMgr, [&](const MonsterLockerConfig& race) {
         EXPECT_NE(Tables::monsterRaceConfig.GetDescriptionByRace(names.RaceFolder(race.ID)), "");
         const bool hasSix = std::ranges::count(Texts{Tr("野兽种"), Tr("不死族"), Tr("恶魔种")}, race.NickName) > 0;
-        for (int picture = 1; picture <= (hasSix ? 6 : 5); ++picture) pictureIds.push_back(std::to_string(race.ID * 10 + picture));
+        for (int picture = 1; picture <= (hasSix ? 6 : 5); ++picture)
+            pictureIds.push_back(std::to_string(race.ID * 10 + picture));
     });
     EXPECT_EQ(ColumnOf(Tables::monsterStoryConfig.MinMaxScrollViewTable, &MonsterCustomClass::id), pictureIds);
     for (int artNumber : kArtNumbers) {
-        EXPECT_THAT(Tables::summStoryConfig.GetDescriptionById(artNumber), Not(AnyOf("", Tr("我是大魔王！")))) << artNumber;
+        EXPECT_THAT(Tables::summStoryConfig.GetDescriptionById(artNumber), Not(AnyOf("", Tr("我是大魔王！"))))
+            << artNumber;
     }
 }
 
@@ -370,7 +403,21 @@ struct Topic {
 };
 
 constexpr Topic kTopics[] = {
-    {"Files", CheckFiles}, {"Zones", CheckZones}, {"Races", CheckRaces}, {"Personalities", CheckPersonalities}, {"Plans", CheckPlans}, {"NewGame", CheckNewGame}, {"Candidates", CheckCandidates}, {"DemonLords", CheckDemonLords}, {"Descriptions", CheckDescriptions}, {"Skills", CheckSkills}, {"Stores", CheckStores}, {"Events", CheckEvents}, {"VerdictsAndEndings", CheckVerdictsAndEndings}, {"Awards", CheckAwards}, {"Lore", CheckLore},
+    {"Files", CheckFiles},
+    {"Zones", CheckZones},
+    {"Races", CheckRaces},
+    {"Personalities", CheckPersonalities},
+    {"Plans", CheckPlans},
+    {"NewGame", CheckNewGame},
+    {"Candidates", CheckCandidates},
+    {"DemonLords", CheckDemonLords},
+    {"Descriptions", CheckDescriptions},
+    {"Skills", CheckSkills},
+    {"Stores", CheckStores},
+    {"Events", CheckEvents},
+    {"VerdictsAndEndings", CheckVerdictsAndEndings},
+    {"Awards", CheckAwards},
+    {"Lore", CheckLore},
 };
 
 /// The code finds rows by translated names, so each set is held against the dictionaries of its own language.
@@ -401,7 +448,8 @@ TEST_P(ShippedData, IsWhatTheGameExpects) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ShippedData, testing::Values(Language::ChineseSimplified, Language::ChineseTraditional), [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(, ShippedData, testing::Values(Language::ChineseSimplified, Language::ChineseTraditional),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace fc
