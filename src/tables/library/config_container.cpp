@@ -1,6 +1,7 @@
 #include "tables/library/config_container.h"
 
 #include "engine/base/strings.h"
+#include "engine/time/routine.h"
 #include "platform/storage/files.h"
 #include "tables/library/path_mapping.h"
 #include "tables/library/skp_tool.h"
@@ -36,6 +37,13 @@ bool ConfigContainerBase::SaveText(const std::string& path, const std::string& t
 
 bool ConfigContainerBase::DeleteFromDisk(const std::string& path) {
     return Files::Delete(PathMapping::GetInstance().DecodePath(path));
+}
+
+Routine ConfigContainerBase::ConfigCor(std::string path, std::string text) {
+    const platform::PendingTransfer read = Files::ReadAsync(path);
+    co_await WaitUntil([&read] { return read->isDone; });
+    LogInfo("{}", read->error);
+    text = read->body;
 }
 
 ConfigContainerFactory::ConfigContainerFactory() { SetLoader(DefaultContainer); }

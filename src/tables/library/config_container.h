@@ -11,6 +11,8 @@
 
 namespace fc {
 
+class Routine;
+
 enum class DataContainerType { ENGINE_JSON, PROTOBUF };
 
 class IConfigContainer {
@@ -35,6 +37,9 @@ public:
     static bool LoadText(const std::string& path, std::string& text);
     static bool SaveText(const std::string& path, const std::string& text);
     bool DeleteFromDisk(const std::string& path) override;
+
+    /// Reads a file over the next frames into its own copy of `text`, so all that comes of it is the logged error.
+    static Routine ConfigCor(std::string path, std::string text);
 };
 
 /// Pretty-printed JSON: one object whose members are the record's fields.
