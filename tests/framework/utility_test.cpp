@@ -1,0 +1,112 @@
+#include "framework/utility/utility.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/localization/localization_xml.h"
+#include "framework/singleton.h"
+#include "framework/utility/random.h"
+#include "framework/utility/text.h"
+#include "platform/storage/files.h"
+#include "support/temp_folder.h"
+
+namespace fc::framework {
+namespace {
+
+using testing::ElementsAre;
+using Utility::DateTime;
+
+TEST(Utility, RanksTakeTheirEnglishEndings) {
+    std::string ranks;
+    for (const int rank : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 30, 101, 112}) ranks += Constant::Ranking::Get(rank) + " ";
+    EXPECT_EQ(ranks, " 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 30th 101st 112th ");
+}
+
+TEST(Utility, TextsSplitAndReadWell) {
+    using Utility::Text;
+    EXPECT_THAT(Text::SplitToLines("a\r\nb\n"), ElementsAre("a", "b"));
+    EXPECT_THAT(Text::SplitToLines("a\r\rb"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(Text::SplitToLines(""), ElementsAre());
+    EXPECT_EQ(Text::FieldNameForDisplay("m_GameSpeed"), "Game Speed");
+    EXPECT_EQ(Text::FieldNameForDisplay("useHTTPServer"), "use HTTP Server");
+    EXPECT_EQ(Text::FormatNumber(-123456), "-123,456");
+    EXPECT_EQ(Text::FormatNumber("{0}!", 1234567), "1,234,567!");
+    EXPECT_EQ(Text::GetFullName<DateTime>("now"), "fc.framework.Utility.DateTime.now");
+    EXPECT_EQ(Extension::ToHex(Color::Bytes(255, 0, 10, 7)), "#ff000a");
+}
+
+TEST(Utility, DatesConvertBothWaysAndRefuseImpossibleParts) {
+    const DateTime leapDay{2024, 2, 29, 23, 59, 58, 7};
+    EXPECT_EQ(leapDay.ToSystemDate().time_since_epoch().count(), 1709251198007);
+    EXPECT_EQ(DateTime::From(DateTime{}.ToSystemDate()), (DateTime{1, 1, 1}));
+    for (const DateTime bad : {DateTime{2023, 2, 29}, {2024, 13, 1}, {2024, 1, 1, 24}, {0, 1, 1}}) {
+        EXPECT_THROW(bad.ToSystemDate(), std::out_of_range);
+    }
+    const SystemDate morning = DateTime{2024, 2, 29}.ToSystemDate();
+    EXPECT_TRUE(Extension::IsYesterday(DateTime{2024, 3, 1}.ToSystemDate(), leapDay.ToSystemDate()));
+    EXPECT_FALSE(Extension::IsYesterday(leapDay.ToSystemDate(), morning));
+}
+
+TEST(Utility, DrawsReachExactlyTheirRangesAndAShuffleOnlyItsPrefix) {
+    std::set<int> inclusive, reversed;
+    std::set<std::vector<int>> orders;
+    for (int i = 0; i < 200; ++i) {
+        inclusive.insert(Extension::Random(glm::ivec2(1, 3)));
+        reversed.insert(Utility::Random::GetRandomInRange(3, 1));
+        std::vector<int> order = {1, 2, 3, 4};
+        Utility::Random::RealRandomArray(order, 3);
+        EXPECT_EQ(order.back(), 4);
+        orders.insert(order);
+    }
+    EXPECT_THAT(inclusive, ElementsAre(1, 2, 3));
+    EXPECT_THAT(reversed, ElementsAre(1, 2));
+    EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST(Utility, ACopyOfATreeLeavesOutExtensionsAndOverwritesOnlyWhenAsked) {
+    TempFolder folder;
+    folder.Write("from/sub/a.txt", "new");
+    folder.Write("from/sub/a.meta", "");
+    const auto copy = folder.Write("to/sub/a.txt", "old");
+    for (const bool overwrite : {false, true}) {
+        Utility::File::CopyFileOrDirectory(folder.Path() / "from", folder.Path() / "to", {".meta"}, overwrite);
+        EXPECT_EQ(platform::Files::Read(copy), overwrite ? "new" : "old");
+    }
+    EXPECT_FALSE(exists(folder.Path() / "to/sub/a.meta"));
+}
+
+TEST(Utility, ADictionaryIsEditedAndWrittenBack) {
+    LocalizationXml edited(Language::English);
+    edited.Append({{"a", "1"}, {"b", "2"}});
+    edited.Append("a", "ignored");
+    edited.Replace("b", "3");
+    edited.Replace("c", "4");
+    EXPECT_EQ(ReadDictionaryXml(edited.GenerateLocalizationXml(), Language::English),
+              (DictionaryEntries{{"a", "1"}, {"b", "3"}, {"c", "4"}}));
+}
+
+class Counted : public Singleton<Counted> {
+public:
+    static inline int inits = 0;
+
+private:
+    friend class fc::framework::SingletonCreator;
+    Counted() = default;
+    void OnSingletonInit() override { ++inits; }
+};
+
+class Open : public Singleton<Open> {};
+
+TEST(Singleton, IsMadeOnceUntilDisposedAndOnlyThroughAHiddenConstructor) {
+    EXPECT_EQ(&Counted::Instance(), &Counted::Instance());
+    EXPECT_EQ(Counted::inits, 1);
+    Counted::Instance().Dispose();
+    Counted::Instance();
+    EXPECT_EQ(Counted::inits, 2);
+    // The second try shows that the first one gave the lock back.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_THAT(Open::Instance, testing::ThrowsMessage<std::logic_error>(testing::StartsWith("Non-Public")));
+    }
+}
+
+}  // namespace
+}  // namespace fc::framework

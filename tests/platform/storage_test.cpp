@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/device.h"
+#include "platform/services.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/stored_settings.h"
+#include "support/temp_folder.h"
+
+namespace fc::platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Storage : public testing::Test {
+protected:
+    void Restart(const Path& configFile = {}) {
+        services.reset();
+        services.emplace(Services::Options{folder.Path(), configFile});
+    }
+    std::string Read(std::string_view name) const { return Files::Read(folder.Path() / name).value_or("(none)"); }
+
+    TempFolder folder;
+    std::optional<Services> services{Services::Options{folder.Path()}};
+};
+
+TEST_F(Storage, AWriteThatFailsPartWayKeepsTheOldFileAndIsReported) {
+    const Path file = folder.Path() / "new folder/table.json";
+    ASSERT_TRUE(Files::Replace(file, "old"));
+    Tracked listener;
+    std::vector<Path> reported;
+    Files::onWriteFailed.Add(listener, [&](const Path& failed) { reported.push_back(failed); });
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool isWritten = Files::Replace(file, std::string(5000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(isWritten);
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_THAT(reported, testing::ElementsAre(file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+}
+
+TEST_F(Storage, AKillLeavesTheWholeOldOrTheWholeNewFile) {
+    const Path file = folder.Path() / "table.json";
+    const std::string contents[] = {std::string(900'000, 'a'), std::string(400'000, 'b')};
+    Files::Replace(file, contents[0]);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = fork();
+        for (int i = 0; writer == 0; ++i) Files::Replace(file, contents[i % 2]);
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 370 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const auto left = Files::Read(file);
+        ASSERT_TRUE(left == contents[0] || left == contents[1]);
+    }
+}
+
+TEST_F(Storage, AsynchronousReadsCompleteAtTheStartOfTheNextFrame) {
+    const auto present = Files::ReadAsync(folder.Write("a", "text"));
+    const auto missing = Files::ReadAsync(folder.Path() / "b");
+    services->EndFrame();
+    EXPECT_FALSE(present->isDone);
+    services->BeginFrame();
+    EXPECT_TRUE(present->isDone && !present->Failed());
+    EXPECT_EQ(present->body, "text");
+    EXPECT_TRUE(missing->isDone && missing->Failed());
+}
+
+TEST_F(Storage, AFramesChangesReachTheDiskInOneWriteAtItsEnd) {
+    int writes = 0;
+    Files::writeGate = [&](const Path&) { return ++writes > 0; };
+    StoredSettings::SetInt("gone", 1);
+    StoredSettings::DeleteAll();
+    StoredSettings::SetInt("fst", 3);
+    StoredSettings::SetFloat("volume", 0.1f);
+    EXPECT_EQ(writes, 0);
+    services->EndFrame();
+    EXPECT_EQ(Read("settings.json"), "{\n  \"fst\": 3,\n  \"volume\": 0.1\n}\n");
+
+    StoredSettings::SetInt("fst", 3);
+    StoredSettings::DeleteKey("absent");
+    services->EndFrame();
+    EXPECT_EQ(writes, 1);
+}
+
+TEST_F(Storage, SettingsKeepTheirTypesOverARestartWhateverTheyHold) {
+    StoredSettings::SetInt("int", -7);
+    StoredSettings::SetFloat("whole", 5);
+    StoredSettings::SetFloat("nan", std::nanf(""));
+    StoredSettings::SetFloat("huge", INFINITY);
+    StoredSettings::SetString("名\"字", "魔\n王\\");
+    StoredSettings::SetString("broken", "a\xFF");
+    Restart();
+
+    EXPECT_EQ(StoredSettings::GetInt("int"), -7);
+    EXPECT_EQ(StoredSettings::GetFloat("int"), -7);
+    EXPECT_EQ(StoredSettings::GetString("int", "fallback"), "fallback");
+    EXPECT_EQ(StoredSettings::GetJson("whole"), "5.0");
+    EXPECT_EQ(StoredSettings::GetFloat("nan", 1), 0);
+    EXPECT_EQ(StoredSettings::GetFloat("huge"), std::numeric_limits<float>::max());
+    EXPECT_EQ(StoredSettings::GetString("名\"字"), "魔\n王\\");
+    EXPECT_EQ(StoredSettings::GetString("broken"), "a\uFFFD");
+    EXPECT_EQ(StoredSettings::GetJson("absent"), "null");
+}
+
+TEST_F(Storage, SettingsThatCouldNotBeWrittenAreWrittenOnceThereIsRoom) {
+    Files::writeGate = [](const Path&) { return false; };
+    StoredSettings::SetInt("fst", 3);
+    services->EndFrame();
+    EXPECT_EQ(Read("settings.json"), "(none)");
+    Files::writeGate = {};
+    for (int frame = 0; frame < 300; ++frame) services->EndFrame();
+    EXPECT_THAT(Read("settings.json"), HasSubstr("fst"));
+}
+
+TEST_F(Storage, DamagedSettingsStopTheStartAndStayAsTheyAre) {
+    for (const std::string damaged : {"", "{\"fst\": 1", "[1]", "{\"fst\": [1]}"}) {
+        folder.Write("settings.json", damaged);
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("settings.json"))) << damaged;
+        EXPECT_EQ(Read("settings.json"), damaged);
+    }
+}
+
+TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {
+    StoredSettings::SetInt("fst", 3);
+    EXPECT_THAT([&] { Services second({folder.Path()}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    const Path file = folder.Write("file", "");
+    EXPECT_THAT([&] { Services second({file}); }, ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
+    Restart();
+    EXPECT_EQ(StoredSettings::GetInt("fst"), 3);
+}
+
+TEST_F(Storage, TheConfigFileIsLaidOverTheBuildSettings) {
+    for (const char* address : {"LeaderboardUrl", "StorePageUrl", "NetworkTimeUrl", "Server.Domain"}) {
+        EXPECT_EQ(BuildSettings::GetString(address, "absent"), "") << "the shipped game contacts nobody";
+    }
+    Restart(folder.Write("a.json", R"({"LeaderboardUrl": "u", "BuildConfiguration": {"SubVer": 9}, "Server": null})"));
+    EXPECT_EQ(BuildSettings::GetString("LeaderboardUrl"), "u");
+    EXPECT_EQ(BuildSettings::GetInt("BuildConfiguration.SubVer"), 9);
+    EXPECT_TRUE(BuildSettings::Has("BuildConfiguration.MainVer"));
+    EXPECT_FALSE(BuildSettings::Has("Server.Port"));
+
+    for (const Path& bad : {folder.Write("b.json", "[]"), folder.Path() / "missing.json"}) {
+        EXPECT_THAT([&] { Restart(bad); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.string())));
+    }
+}
+
+TEST_F(Storage, TheDeviceIdIsRandomAndOutlivesAWipeOfTheSettings) {
+    const std::string id = DeviceId();
+    StoredSettings::DeleteAll();
+    Restart();
+    EXPECT_EQ(DeviceId(), id);
+    Files::Delete(folder.Path() / "device-id");
+    EXPECT_NE(DeviceId(), id);
+    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+}  // namespace
+}  // namespace fc::platform
