@@ -17,10 +17,14 @@ using testing::ThrowsMessage;
 
 TEST(Language, FollowsTheLocale) {
     const std::pair<const char*, Language> cases[] = {
-        {"zh_TW.UTF-8", Language::ChineseTraditional}, {"zh_HK", Language::ChineseTraditional},
-        {"zh_CN.GBK", Language::ChineseSimplified},    {"zh", Language::ChineseSimplified},
-        {"pt_BR", Language::PortuguesePortugal},       {"de_DE@euro", Language::German},
-        {"vi_VN", Language::Vietnamese},               {"fa_IR", Language::Unspecified},
+        {"zh_TW.UTF-8", Language::ChineseTraditional},
+        {"zh_HK", Language::ChineseTraditional},
+        {"zh_CN.GBK", Language::ChineseSimplified},
+        {"zh", Language::ChineseSimplified},
+        {"pt_BR", Language::PortuguesePortugal},
+        {"de_DE@euro", Language::German},
+        {"vi_VN", Language::Vietnamese},
+        {"fa_IR", Language::Unspecified},
         {"C.UTF-8", Language::Unspecified},
     };
     for (const auto& [locale, language] : cases) {

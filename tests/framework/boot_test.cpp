@@ -33,8 +33,9 @@ TEST_F(Booting, TheSplashCoversTheGameForItsFramesAndThenTheReminderShowsUntilAn
 
 TEST_F(Booting, GoesOnWithoutWhatIsMissing) {
     BuildSettings::Overlay(R"({"BuildConfiguration": null})");
-    Boot("<BrennicGame name='Boot'/>"
-         "<Canvas name='Splash'><SplashComponent/><Image name='Cover' anchor='stretch'/></Canvas>");
+    Boot(
+        "<BrennicGame name='Boot'/>"
+        "<Canvas name='Splash'><SplashComponent/><Image name='Cover' anchor='stretch'/></Canvas>");
     EXPECT_EQ(InFront(), "Splash/Cover");
     Frames(BrennicGame::kSplashFrames);
     EXPECT_EQ(InFront(), "");
@@ -72,8 +73,13 @@ TEST_F(Booting, TheComplianceButtonFollowsTheCodesAndTheStoredState) {
         int storedBefore, code, storedAfter;
         bool isRetryable;
     };
-    for (const Case& c : {Case{0, 7, 0, true}, {0, 1030, 1, true}, {1, 7, 1, true}, {1, 1095, 1, false},
-                          {1, 500, 2, false}, {2, 7, 2, false}, {9, 7, 9, false}}) {
+    for (const Case& c : {Case{0, 7, 0, true},
+                          {0, 1030, 1, true},
+                          {1, 7, 1, true},
+                          {1, 1095, 1, false},
+                          {1, 500, 2, false},
+                          {2, 7, 2, false},
+                          {9, 7, 9, false}}) {
         SCOPED_TRACE(fmt::format("stored {}, code {}", c.storedBefore, c.code));
         StoredSettings::SetInt("AntiAddictionPass", c.storedBefore);
         BootPastSplash();
@@ -109,7 +115,8 @@ TEST_F(Booting, TheRegistryKeepsTheFirstLiveComponentOfEachExactType) {
 TEST_F(Booting, OnlyATestBuildShowsTheOverlay) {
     Boot();
     EXPECT_FALSE(At("Framework/Debug").IsActive());
-    BuildSettings::Overlay(R"({"BuildConfiguration": {"BuildForTest": true, "MainVer": 3, "SubVer": 2, "BuildVer": 1}})");
+    BuildSettings::Overlay(
+        R"({"BuildConfiguration": {"BuildForTest": true, "MainVer": 3, "SubVer": 2, "BuildVer": 1}})");
     BootPastSplash();
     EXPECT_EQ(At("Framework/Debug/Canvas/Version").Get<Text>().Value(), "3.2.1");
     EXPECT_EQ(At("Framework/Debug/Canvas/Fps").Get<Text>().Value(), "30.0");
@@ -148,7 +155,8 @@ TEST_F(Localization, AKeyFromAnEarlierFileStopsItsFileAndMissingTextsAreMarked) 
     EXPECT_EQ(Tr("甲"), "<NoKey>甲");
     const auto file = [](std::initializer_list<const char*> sources, std::string_view value) {
         std::string xml = "<Dictionaries><Dictionary Language='ChineseSimplified'>";
-        for (const char* text : sources) xml += fmt::format("<String Key='{}' Value='{}'/>", platform::Md5Hex(text), value);
+        for (const char* text : sources)
+            xml += fmt::format("<String Key='{}' Value='{}'/>", platform::Md5Hex(text), value);
         return xml + "</Dictionary></Dictionaries>";
     };
     const std::string folder = "Localization/ChineseSimplified/";

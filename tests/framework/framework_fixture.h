@@ -8,6 +8,7 @@
 #include "engine/graphics/display_list.h"
 #include "engine/input/input.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/layout_file.h"
 #include "engine/scene/scene.h"
 #include "framework/brennic_game.h"
 #include "framework/components.h"
@@ -94,6 +95,7 @@ protected:
     /// Loads the scene and runs its first frame.
     void Boot(std::string_view layout = kWholeFramework) {
         files.patches["scenes/Test.xml"] = fmt::format("<Layout>{}</Layout>", layout);
+        ForgetLayoutFiles();
         Scene::LoadNow("Test");
         Frames(1);
     }

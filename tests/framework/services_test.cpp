@@ -118,8 +118,9 @@ TEST_F(FrameworkService, ADialogOffersItsResultsInOrderWhileThereAreLabels) {
     for (const auto& [buttons, labels, offered] : cases) {
         std::vector<DialogResult> answers;
         for (int i = 0; i < std::ssize(offered); ++i) {
-            BrennicGame::Dialog->Show("title", "content", buttons, [&](DialogResult r) { answers.push_back(r); },
-                                      std::vector<std::string>(labels, "label"));
+            BrennicGame::Dialog->Show(
+                "title", "content", buttons, [&](DialogResult r) { answers.push_back(r); },
+                std::vector<std::string>(labels, "label"));
             Frames(1);
             const Object& row = At("Framework/Toast/Dialog(Clone)/Panel/DialogBtn");
             ASSERT_EQ(row.ChildCount(), std::ssize(offered));

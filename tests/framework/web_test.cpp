@@ -23,7 +23,8 @@ TEST_F(Web, TheServerClientPostsItsFormsAndHandsBackTheReplies) {
     BuildSettings::Overlay(fmt::format(R"({{"Server": {{"UseLocalHost": true, "Port": "{}"}}}})", server.port));
     Boot();
     std::vector<std::string> replies;
-    BrennicGame::Server->GetRankInfo("top", [&](auto& reply, auto& type) { replies.push_back(reply.body + " " + type); });
+    BrennicGame::Server->GetRankInfo("top",
+                                     [&](auto& reply, auto& type) { replies.push_back(reply.body + " " + type); });
     BrennicGame::Server->ModifyName("a&b", "7", [&](auto& reply) { replies.push_back(reply.body); });
     BrennicGame::Server->ModifyName("unheard", "7");
     FinishRequests();
@@ -35,11 +36,14 @@ TEST_F(Web, NetworkTimeIsTrustedOnlyWhenTheAnswerIsATime) {
     server.Get("/", [](const auto& request, auto& reply) { reply.body = request.get_param_value("say"); });
     const std::string base = server.Start();
     const SystemDate before = floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    for (const std::string path : {"/?say=t:1500", "/missing", "/?say=t", "/?say=t:15x", "/?say=t:999999999999999999"}) {
+    for (const std::string path :
+         {"/?say=t:1500", "/missing", "/?say=t", "/?say=t:15x", "/?say=t:999999999999999999"}) {
         BuildSettings::Overlay(fmt::format(R"({{"NetworkTimeUrl": "{}"}})", base + path));
         std::optional<std::pair<bool, SystemDate>> told;
         Utility::RoutineRunner::Instance().StartRoutine(
-            Utility::NetworkDateTime::Get([&](bool isFromNetwork, SystemDate time) { told = {isFromNetwork, time}; }));
+            Utility::NetworkDateTime::Get([&](bool isFromNetwork, SystemDate time) {
+                told = {isFromNetwork, time};
+            }));
         FinishRequests();
         ASSERT_TRUE(told) << path;
         EXPECT_EQ(told->first, path == "/?say=t:1500") << path;

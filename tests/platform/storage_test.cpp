@@ -164,7 +164,8 @@ TEST_F(Storage, TheDeviceIdIsRandomAndOutlivesAWipeOfTheSettings) {
     EXPECT_EQ(DeviceId(), id);
     Files::Delete(folder.Path() / "device-id");
     EXPECT_NE(DeviceId(), id);
-    EXPECT_THAT(NewGuid(), testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_THAT(NewGuid(),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
 }  // namespace
