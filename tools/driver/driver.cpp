@@ -7,7 +7,6 @@
 #include "app/game_run.h"
 #include "driver/reach.h"
 #include "engine/graphics/canvas.h"
-#include "engine/sound/sound_output.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "platform/net/http.h"
@@ -252,7 +251,7 @@ void Driver::Restart() {
 
 void Driver::Start() {
     auto starting = std::make_unique<GameRun>(options);
-    starting->Start(viewport.size, nullptr);
+    starting->Start({viewport.size, [this](const std::filesystem::path& file) { Shot(file); }});
     run = std::move(starting);
     failure.clear();
     hasFocus = true;

@@ -1,0 +1,31 @@
+/// Plays a run in a window, at the frame rate that the game asks for.
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+
+namespace fc {
+
+class GameRun;
+namespace platform {
+class Window;
+}
+
+class MainLoop {
+public:
+    /// Starts the run, with the window and the sound device as its outputs.
+    MainLoop(GameRun& run, platform::Window& window);
+
+    /// Until the window is closed, a signal comes or the game ends itself; then the game gets to save.
+    void Play();
+
+private:
+    void Frame(float seconds);
+    const DrawList& Paint();
+
+    GameRun& run;
+    platform::Window& window;
+    DrawList frame;
+    bool hasFocus = true;
+};
+
+}  // namespace fc

@@ -1,0 +1,170 @@
+#include <nlohmann/json.hpp>
+
+#include "app/sample_scene.h"
+#include "driver/commands.h"
+#include "engine/engine.h"
+#include "engine/widgets/button.h"
+#include "platform/storage/files.h"
+#include "platform/storage/stored_settings.h"
+#include "platform/video/bitmap.h"
+#include "support/game_test.h"
+#include "tables/library/skp_tool.h"
+
+namespace fc {
+namespace {
+
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Notes in the stored settings how the run ended.
+class Witness : public Component {
+    void OnFocusChanged(bool hasFocus) override { Note(hasFocus ? "focus " : "blur "); }
+    void OnQuit() override { Note("quit"); }
+    static void Note(const std::string& event) {
+        platform::StoredSettings::SetString("seen", platform::StoredSettings::GetString("seen") + event);
+    }
+};
+
+class DriverTest : public GameTest {
+protected:
+    DriverTest() {
+        scene.Select(options);
+        Start().Step(0.1);
+    }
+
+    json Ask(const std::string& line) { return json::parse(Answer(*driver, line)); }
+    void Do(const std::string& line) { EXPECT_EQ(Ask(line), json({{"ok", true}})) << line; }
+    void CountClicks(std::string_view path) {
+        Button& button = driver->Find(path).Get<Button>();
+        button.onClick.Add(button, [this] { ++clicks; });
+    }
+
+    SampleScene scene;
+    int clicks = 0;
+};
+
+TEST_F(DriverTest, ListsOnlyTheControlsInReach) {
+    const json controls = Ask("controls")["controls"];
+    std::vector<std::string> listed;
+    for (const json& control : controls) listed.push_back(control.value("kind", "") + " " + control.value("path", ""));
+    EXPECT_THAT(listed, ElementsAre("button UI/Ok", "toggle UI/Peeping", "input UI/Name", "scroll UI/List",
+                                    "button UI/List/Content/Row", "button UI/List/Content/Row[2]"));
+    EXPECT_EQ(controls[0]["label"], "确定");
+    EXPECT_EQ(controls[0]["rect"], json({170, 55, 200, 50}));
+}
+
+TEST_F(DriverTest, TapsReachTheirTargets) {
+    CountClicks("Ok");
+    Do("tap Ok");
+    Do("tap UI/Ok/Label");
+    EXPECT_EQ(Ask("tap-at 171 56")["path"], "UI/Ok");
+    EXPECT_EQ(Ask("tap-at 5 5")["path"], nullptr);
+    EXPECT_EQ(clicks, 3);
+
+    Do("tap Peeping");
+    EXPECT_TRUE(driver->Find("Peeping").Get<Toggle>().IsOn());
+}
+
+TEST_F(DriverTest, PointsCountFromTheWindowsCornerWhenThereAreBars) {
+    driver->Resize({1540, 960});
+    CountClicks("Ok");
+    EXPECT_EQ(Ask("controls")["controls"][0]["rect"], json({670, 55, 200, 50}));
+    Ask("tap-at 671 56");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DriverTest, ARefusalSaysWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap Hidden", "covered by UI/Cover"},
+        {"tap Off", "disabled"},
+        {"tap Row[9]", "out of view"},
+        {"tap Long", "takes no touches"},
+        {"tap I/Ok", "no showing object"},
+        {"tap", "usage: tap PATH"},
+        {"type 甲", "no field"},
+        {"step -1", "usage"},
+        {"step nan", "usage"},
+        {"drag 1 2 3", "usage"},
+        {"table None.json", "no table file"},
+        {"table ../x.json", "writable folder"},
+        {"shot /nowhere/x.png", "/nowhere/x.png"},
+        {"fly \xff", "unknown command"},
+        {"", "unknown command"},
+    };
+    for (const auto& [line, reason] : cases) {
+        const json answer = Ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_THAT(answer.value("error", ""), HasSubstr(reason)) << line;
+    }
+    driver->Find("Long").name = "Label";
+    EXPECT_THAT(Ask("tap Label").value("error", ""), HasSubstr("fits 2 showing objects"));
+}
+
+TEST_F(DriverTest, ScrollsByWheelAndByDrag) {
+    for (const std::string row : {"Row[30]", "Row[12]", "Content/Row"}) {
+        CountClicks(row);
+        Do("scroll-to " + row);
+        Do("tap " + row);
+    }
+    Do("drag 270 770 270 600");
+    EXPECT_FALSE(driver->CanTap("Content/Row"));
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(DriverTest, TypedTextShowsAmongTheTexts) {
+    Do("tap Name");
+    Do("type 大 魔王!\r");
+    Do("key backspace");
+    const json texts = Ask("texts")["texts"];
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], json({{"path", "UI/Name/Text"}, {"text", "大 魔王"}, {"rect", {170, 455, 200, 50}}, {"fits", true}}));
+    EXPECT_EQ(texts[2]["fits"], false);
+}
+
+TEST_F(DriverTest, ReadsPlainAndEncipheredTables) {
+    const std::string table = R"({"ConfigList": [{"ID": 7}]})";
+    for (const std::string& stored : {table, SKPTool::Encrypt(table)}) {
+        folder.Write("Some.json", stored);
+        EXPECT_EQ(Ask("table Some.json")["rows"], json::parse(R"([{"ID": 7}])"));
+    }
+}
+
+TEST_F(DriverTest, AShotShowsTheScene) {
+    const auto file = folder.Path() / "a shot.png";
+    Do("shot " + file.string());
+    const auto shot = platform::Bitmap::Load(file);
+    ASSERT_EQ(shot.size, platform::PixelSize(540, 960));
+    EXPECT_EQ(shot.At(270, 230).r, 255);
+    EXPECT_EQ(shot.At(270, 730).r, 0);
+}
+
+TEST_F(DriverTest, QuittingBlursFirstAndWhatItSavesIsThereAfterARestart) {
+    Object::Create("Witness").Add<Witness>();
+    EXPECT_EQ(Ask("setting seen")["value"], nullptr);
+    Do("blur");
+    Do("tap Ok");
+    Do("restart");
+    EXPECT_EQ(Ask("setting seen")["value"], "blur focus blur quit");
+}
+
+TEST_F(DriverTest, AFailureEndsTheGameWithItsMessage) {
+    Application::Get().Fail("the cauldron burst");
+    EXPECT_EQ(Ask("step 1")["error"], "the cauldron burst");
+    EXPECT_FALSE(driver->IsRunning());
+}
+
+TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesAFolderInUse) {
+    const auto output = folder.Path() / "output";
+    const std::string command = fmt::format(R"(printf 'step 1\nfaults\nquit\nstep 1\n' | {} >'{}' 2>&1)",
+                                            scene.Command("fourcandles-drive", folder.Path()), output.string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    EXPECT_THAT(*platform::Files::Read(output), testing::MatchesRegex("fourcandles-drive: [^\n]+\n"));
+
+    driver->Quit();
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(platform::Files::Read(output), "{\"ok\":true}\n{\"ok\":true,\"faults\":[]}\n{\"ok\":true}\n");
+}
+
+}  // namespace
+}  // namespace fc

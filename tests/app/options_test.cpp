@@ -1,0 +1,50 @@
+#include "app/options.h"
+
+#include <gmock/gmock.h>
+
+namespace fc {
+namespace {
+
+Options Parse(std::vector<const char*> words) {
+    words.insert(words.begin(), "fourcandles");
+    return Options::Parse(static_cast<int>(words.size()), words.data()).value();
+}
+
+TEST(Options, TheLocaleChoosesTheLanguageAndThatTheFolder) {
+    setenv("XDG_DATA_HOME", "/data", 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"}, {"zh_MO", "zh-Hant"}, {"zh_CN", "zh-Hans"}, {"C", "zh-Hans"},
+    };
+    for (const auto& [locale, language] : cases) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(Parse({}).dataDir, std::string("/data/fourcandles/") + language) << locale;
+    }
+
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/lord", 1);
+    const Options options = Parse({"--language", "zh-Hant"});
+    EXPECT_EQ(options.language, Script::Traditional);
+    EXPECT_EQ(options.dataDir, "/home/lord/.local/share/fourcandles/zh-Hant");
+}
+
+TEST(Options, TakesWhatIsGiven) {
+    const Options options = Parse({"--data-dir", "my saves", "--scene", "MainTest", "--size", "768x1024", "--seed", "0"});
+    EXPECT_EQ(options.dataDir, "my saves");
+    EXPECT_EQ(options.scene, "MainTest");
+    EXPECT_EQ(options.size, platform::PixelSize(768, 1024));
+    EXPECT_EQ(options.seed, 0u);
+}
+
+TEST(Options, ABadOneIsNamedInOneLine) {
+    const std::vector<const char*> cases[] = {
+        {"--language", "en"}, {"--scene", "Nowhere"}, {"--size", "540"}, {"--size", "0x960"}, {"--size", "540x960x2"},
+        {"--seed", "1.5"},    {"--config", "/none"},  {"--cheat"},       {"--data-dir"},
+    };
+    for (const auto& words : cases) {
+        const auto message = testing::AllOf(testing::HasSubstr(words[0]), testing::Not(testing::HasSubstr("\n")));
+        EXPECT_THAT([&] { Parse(words); }, testing::ThrowsMessage<std::exception>(message));
+    }
+}
+
+}  // namespace
+}  // namespace fc

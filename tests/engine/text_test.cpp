@@ -1,0 +1,135 @@
+#include "engine/widgets/text.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/text/glyph.h"
+#include "engine/text/text_layout.h"
+
+namespace fc {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Lines = std::vector<std::string>;
+
+/// Chinese characters are 10 wide.
+Lines Break(std::string_view text, float width) {
+    const std::u32string characters = DecodeUtf8(text);
+    Lines lines;
+    for (const auto& line : TextLayout::Of(ParsePlainText(text), {.size = 10, .width = width}).lines) {
+        lines.push_back(EncodeUtf8(characters.substr(line.begin, line.end - line.begin)));
+    }
+    return lines;
+}
+
+TEST(LineBreaking, FollowsChineseRules) {
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"一二三四五六", {"一二三四", "五六"}},
+        {"一二三四，五", {"一二三", "四，五"}},
+        {"一二三四。五", {"一二三", "四。五"}},
+        {"一二三四！？五", {"一二三", "四！？五"}},
+        {"一二三（四）", {"一二三", "（四）"}},
+        {"一二三“四”", {"一二三", "“四”"}},
+        {"一二三12345", {"一二三", "12345"}},
+        {"1234567890", {"1234567", "890"}},
+        {"一二三四  五", {"一二三四  ", "五"}},
+        {"一\n\n二", {"一\n", "\n", "二"}},
+        {"", {""}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Break(text, 40), lines) << text;
+    EXPECT_EQ(Break("一二", 1), (Lines{"一", "二"}));
+}
+
+TEST(RichText, NestedTagsRestoreTheOuterStyle) {
+    const auto text = ParseRichText("<color=red>甲<b><color=\"#00ff00\">乙</color><size=50>丙</size></b></color>丁");
+    ASSERT_EQ(text.size(), 4u);
+    EXPECT_TRUE(text[0].color == colors::kRed && !text[0].bold);
+    EXPECT_TRUE(text[1].color == colors::kGreen && text[1].bold && !text[1].size);
+    EXPECT_TRUE(text[2].color == colors::kRed && text[2].bold && text[2].size == 50);
+    EXPECT_TRUE(!text[3].color && !text[3].bold && !text[3].size);
+}
+
+TEST(RichText, MalformedTagsStandAsTheyAre) {
+    for (const std::string_view text : {"<b>甲", "甲</b>", "<color=nope>甲</color>", "<size=-1>甲</size>", "<NoKey>甲",
+                                        "1 < 2 > 0", "<", "<>", "<color=>甲</color>", "<color=#fff"}) {
+        EXPECT_EQ(RemoveTags(text), text);
+        EXPECT_EQ(ParseRichText(text).size(), DecodeUtf8(text).size()) << text;
+    }
+    EXPECT_EQ(RemoveTags("<<b>甲</b>></b>"), "<甲></b>");
+}
+
+class TextTest : public testing::Test {
+protected:
+    TextTest() {
+        text.fontSize = 40;
+        text.Self().SetSize({200, 48});
+    }
+
+    std::vector<Quad> Paint(float scale = 1, Vec2 at = {300.3f, 300.7f}) {
+        DrawList frame;
+        text.Paint({frame, Affine::From(at, Vec2(scale)), {Vec2(0), Vec2(1000)}, {}}, text.Self().LocalRect());
+        return frame.quads;
+    }
+
+    Engine engine;
+    Text& text = Object::Create("label").Add<Text>();
+};
+
+TEST_F(TextTest, FitsOnlyWithinItsBox) {
+    text.Set("一二三四<b>五</b>");
+    EXPECT_TRUE(text.Fits());
+    text.rich = false;
+    EXPECT_FALSE(text.Fits());
+    text.Set("一二三四五六");
+    EXPECT_FALSE(text.Fits());
+    text.wrap = false;
+    EXPECT_FALSE(text.Fits());
+    text.minFontSize = 36;
+    EXPECT_FALSE(text.Fits());
+    text.minFontSize = 30;
+    EXPECT_TRUE(text.Fits());
+}
+
+TEST_F(TextTest, FitTextGrowsItsObjectAroundTheLines) {
+    text.Self().Add<FitText>();
+    text.Set("一二三四五六七八九十百");
+    engine.Run(0.1f);
+    EXPECT_FLOAT_EQ(text.Self().Size().y, 40 * (1.2f + 2 * 1.35f));
+    EXPECT_TRUE(text.Fits());
+}
+
+TEST_F(TextTest, ALineIsCentredAndSitsOnWholePixels) {
+    text.Set("国");
+    const Quad quad = Paint(0.5f).at(0);
+    const Vec2 middle = (quad.corners[0] + quad.corners[2]) / 2.0f;
+    EXPECT_NEAR(middle.x, 300.3f, 1);
+    EXPECT_NEAR(middle.y, 300.7f, 1.5f);
+    EXPECT_EQ(quad.corners[0], Vec2(glm::ivec2(quad.corners[0])));
+    EXPECT_EQ(quad.corners[2] - quad.corners[0], Vec2(quad.glyph->shape.width, quad.glyph->shape.height));
+}
+
+TEST_F(TextTest, AScaleTweenReusesGlyphsAndEndsCrisp) {
+    text.Set("国");
+    std::set<uint64_t> glyphs;
+    for (int frame = 10; frame <= 45; ++frame) {
+        engine.Step(0.01f);
+        glyphs.insert(Paint(frame / 50.0f).at(0).glyph->key);
+    }
+    EXPECT_LE(glyphs.size(), 3u);
+    engine.Step(0.01f);
+    const uint32_t index = Fonts::Measure(Typeface::Regular, U'国').glyph;
+    EXPECT_EQ(Paint(0.9f).at(0).glyph, &Glyph::Get(Typeface::Regular, index, 36));
+}
+
+TEST_F(TextTest, AMissingGlyphIsAFault) {
+    text.Set("魔\n\U0001F9DF");
+    Paint();
+    EXPECT_THAT(Faults::All(), ElementsAre(HasSubstr("U+1F9DF")));
+}
+
+}  // namespace
+}  // namespace fc
