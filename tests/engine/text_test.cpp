@@ -119,7 +119,7 @@ TEST_F(TextTest, AScaleTweenReusesGlyphsAndEndsCrisp) {
         engine.Step(0.01f);
         glyphs.insert(Paint(frame / 50.0f).at(0).glyph->key);
     }
-    EXPECT_LE(glyphs.size(), 3u);
+    EXPECT_LE(glyphs.size(), 4u) << "the first size, and one for each doubling";
     engine.Step(0.01f);
     const uint32_t index = Fonts::Measure(Typeface::Regular, U'国').glyph;
     EXPECT_EQ(Paint(0.9f).at(0).glyph, &Glyph::Get(Typeface::Regular, index, 36));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/faults.h"
 #include "platform/services.h"
 #include "platform/video/offscreen.h"
 #include "support/temp_folder.h"

@@ -1,0 +1,59 @@
+# What ./run, ./test and .ci/run share: installing packages, configuring and building. Source it from bash.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+is_installed() {
+    # npm often comes from elsewhere than Debian, whose own package would then clash with it.
+    if [[ $1 == npm ]] && command -v npm >/dev/null; then return; fi
+    dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -x installed >/dev/null
+}
+
+# install_packages [ci]
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: see tools/setup/packages.txt for what the build needs." >&2
+        return
+    fi
+
+    local package group missing=() as_root=()
+    while read -r package group; do
+        [[ -z $package || $package == \#* || (-n $group && $group != "${1:-}") ]] && continue
+        is_installed "$package" || missing+=("$package")
+    done <"$root/tools/setup/packages.txt"
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || { echo "There is no sudo: install these as root, then try again." >&2; exit 1; }
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
+}
+
+# One job a core, but no more than the free memory holds compilers for. JOBS overrides it.
+job_count() {
+    local bytes_per_job=$((1 << 30)) cores free limit
+    cores=$(nproc)
+    free=$(($(awk '/^MemAvailable:/ { print $2 }' /proc/meminfo) * 1024))
+    limit=$(cat /sys/fs/cgroup/memory.max 2>/dev/null || true)
+    if [[ $limit =~ ^[0-9]+$ ]] && ((limit < free)); then free=$limit; fi
+    local fitting=$((free / bytes_per_job))
+    echo "${JOBS:-$((fitting < 1 ? 1 : fitting < cores ? fitting : cores))}"
+}
+
+# configure FOLDER [cmake options...]; a folder that is set up already keeps its settings.
+configure() {
+    [[ -f $root/$1/build.ninja ]] || cmake -S "$root" -B "$root/$1" -G Ninja "${@:2}"
+}
+
+# build FOLDER [targets...]
+build() {
+    ninja -C "$root/$1" -j "$(job_count)" "${@:2}"
+}
+
+# run_tests FOLDER [ctest options...]
+run_tests() {
+    env -u DISPLAY -u WAYLAND_DISPLAY \
+        ctest --test-dir "$root/$1" --parallel "$(job_count)" --output-on-failure --no-tests=error "${@:2}"
+}
