@@ -118,7 +118,8 @@ TEST_F(DriverTest, TypedTextShowsAmongTheTexts) {
     Do("key backspace");
     const json texts = Ask("texts")["texts"];
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[1], json({{"path", "UI/Name/Text"}, {"text", "大 魔王"}, {"rect", {170, 455, 200, 50}}, {"fits", true}}));
+    EXPECT_EQ(texts[1],
+              json({{"path", "UI/Name/Text"}, {"text", "大 魔王"}, {"rect", {170, 455, 200, 50}}, {"fits", true}}));
     EXPECT_EQ(texts[2]["fits"], false);
 }
 

@@ -28,7 +28,8 @@ TEST(Options, TheLocaleChoosesTheLanguageAndThatTheFolder) {
 }
 
 TEST(Options, TakesWhatIsGiven) {
-    const Options options = Parse({"--data-dir", "my saves", "--scene", "MainTest", "--size", "768x1024", "--seed", "0"});
+    const Options options =
+        Parse({"--data-dir", "my saves", "--scene", "MainTest", "--size", "768x1024", "--seed", "0"});
     EXPECT_EQ(options.dataDir, "my saves");
     EXPECT_EQ(options.scene, "MainTest");
     EXPECT_EQ(options.size, platform::PixelSize(768, 1024));

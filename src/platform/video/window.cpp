@@ -30,18 +30,14 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
 };
 
 void SetHints() {
+    // Left to itself with no desktop, SDL falls back on a driver that shows nothing, and the game would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     // The name by which the desktop pairs the window with fourcandles.desktop.
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "fourcandles", 0);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-}
-
-/// With no desktop SDL falls back on a driver that shows nothing, and the game would run unseen.
-bool FellBackOnNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
 }
 
 PixelSize ComfortableSize() {
@@ -67,8 +63,7 @@ Touch::Phase PhaseOf(const SDL_TouchFingerEvent& event) {
 Window::Window(const std::string& title, std::optional<PixelSize> size) {
     SetHints();
     video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
-    if (!*video) ThrowSdlError("Cannot open a window");
-    if (FellBackOnNoDisplay()) throw std::runtime_error("Cannot open a window: there is no display.");
+    if (!*video) ThrowSdlError("Cannot open a window, as there is no display");
 
     display = std::make_unique<Display>(title.c_str(), size ? *size : ComfortableSize(),
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
