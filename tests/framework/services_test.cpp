@@ -11,6 +11,7 @@
 #include "framework/services/save_component.h"
 #include "framework/services/toast_component.h"
 #include "platform/storage/files.h"
+#include "platform/video/bitmap.h"
 
 namespace fc::framework {
 namespace {
@@ -172,6 +173,13 @@ TEST_F(FrameworkService, ASharedPictureIsWrittenAndThePlayerIsToldWhere) {
     EXPECT_EQ(card.Find<Text>("Path").Value(), file.string());
     Tap(card.Find("btnOk"));
     EXPECT_EQ(InFront(), "");
+
+    Screen::SetSize({90, 160});
+    Device::Share::ShareScreenCapture("body", "", "");
+    EXPECT_EQ(platform::Bitmap::SizeOf(folder.Path() / "ScreensShot.png"), platform::PixelSize(90, 160));
+    EXPECT_EQ(InFront(), "");
+    Frames(1);
+    EXPECT_THAT(InFront(), HasSubstr("ShareNotice"));
 }
 
 TEST_F(FrameworkService, TheDeviceBuzzesOnlyWhenAllowedAndMeasuresItsNotch) {

@@ -1,11 +1,13 @@
 #include "framework/device/device.h"
 
 #include "engine/engine.h"
+#include "engine/graphics/display_list.h"
 #include "engine/resources.h"
 #include "framework/native_class.h"
 #include "framework/utility/routines.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
+#include "platform/video/offscreen.h"
 
 namespace fc::framework {
 namespace {
@@ -18,6 +20,14 @@ constexpr std::string_view kSharedPage = "test.html";
 platform::NativeObject& Activity() { return platform::Phone::Current().Activity(); }
 
 std::string WritablePath(std::string_view name) { return Files::WritableFolder() / name; }
+
+void SaveScreen(const std::string& file) {
+    platform::Offscreen screen{platform::PixelSize(Screen::Size())};
+    DrawList frame;
+    DisplayList(DisplayList::Purpose::Drawing).Paint(frame);
+    screen.Render(frame);
+    screen.ReadPixels().Save(file);
+}
 
 }  // namespace
 
@@ -44,9 +54,8 @@ void Device::Share::ShareImage(Sprite picture) {
 }
 
 void Device::Share::ShareScreenCapture(const std::string& body, const std::string&, const std::string&) {
-    if (!captureScreen) return LogError("The screen cannot be captured.");
     const std::string path = WritablePath("ScreensShot.png");
-    captureScreen(path);
+    SaveScreen(path);
     using Utility::RoutineRunner;
     RoutineRunner::Instance().StartRoutine(RoutineRunner::NextFrameMethod([body, path] {
         Activity().Call("ShareImage", {body, path});

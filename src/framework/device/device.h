@@ -2,8 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <string>
 
 #include "engine/graphics/sprite.h"
@@ -71,9 +69,6 @@ public:
         static void ShareTextStar();
         static void ShareWeb(const std::string& /*body*/, const std::string& /*url*/, const std::string& /*subject*/) {}
         static Routine CaptureScreenShot();
-
-        /// Writes the frame to a PNG file. The program sets it, since only it has the renderer.
-        static inline std::function<void(const std::filesystem::path&)> captureScreen;
     };
 
     /// The game reports nothing to anyone.
