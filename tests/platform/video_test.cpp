@@ -73,6 +73,14 @@ TEST_P(RendererTest, ASpriteStandsUprightAndIsCutByItsClip) {
     }
 }
 
+TEST_P(RendererTest, AHalfSizeCopyServesOnlyWhereThePictureShowsSmall) {
+    MakeSprite(200, kBlue, kBlue);
+    std::filesystem::rename(folder.Path() / "sprite.png", folder.Path() / "sprite.half.png");
+    const SpriteData sprite = MakeSprite(400, kRed, kRed);
+    EXPECT_THAT(Draw(sprite, {Vec2(0), Vec2(200)}).At(5, 5), LooksLike(kBlue));
+    EXPECT_THAT(Draw(sprite, {Vec2(0), Vec2(400)}).At(5, 5), LooksLike(kRed));
+}
+
 TEST_P(RendererTest, ClearPixelsLeaveNoDarkFringe) {
     const SpriteData sprite = MakeSprite(66, kWhite, {});
     for (const float side : {90.0f, 33.3f, 15.1f}) {

@@ -32,6 +32,7 @@ REPOSITORY = TOOLS.parent.parent
 WORKERS = len(os.sched_getaffinity(0))
 HEAVY_PNG_BYTES = 48_000
 BACKDROP_PIXELS = 1_000_000
+SLOW_PNG_BYTES = 180_000
 SECTIONS = ("sprites", "clips", "sounds", "files")  # "files" maps each output to its cache entry
 
 
@@ -61,12 +62,17 @@ def require(program, package):
         raise BuildError(f"{program} is missing. Install the package '{package}'.")
 
 
-def compact(png):
-    """Gives a heavy picture a palette, at a third of the size. Backdrops keep full colour, or their skies band."""
+def pillow():
     try:
         from PIL import Image
     except ImportError as error:
         raise BuildError("Pillow is missing. Install the package 'python3-pil'.") from error
+    return Image
+
+
+def compact(png):
+    """Gives a heavy picture a palette, at a third of the size. Backdrops keep full colour, or their skies band."""
+    Image = pillow()
     image = Image.open(io.BytesIO(png))
     if len(png) < HEAVY_PNG_BYTES or image.width * image.height > BACKDROP_PIXELS:
         return png
@@ -88,6 +94,16 @@ def render_picture(picture):
     return name
 
 
+def render_half(name):
+    """A half-size copy of a cache entry, which a small window reads in a quarter of the time. Returns its name."""
+    half_name = cache.digest(name, "half") + ".png"
+    if not cache.entry(half_name).exists():
+        image, half = pillow().open(cache.entry(name)), io.BytesIO()
+        (image if image.mode == "RGB" else image.convert("RGBA")).reduce(2).save(half, "PNG")
+        cache.replace(cache.entry(half_name), half.getvalue())
+    return half_name
+
+
 def describe_clips(clip_set, pictures):
     for clip in clip_set.clips:
         for frame in clip.frames:
@@ -104,6 +120,8 @@ def render_art(folder, only):
     wanted = [picture for path, picture in pictures.items() if path.startswith(only)]
     with ProcessPoolExecutor(WORKERS) as pool:
         files = {f"{picture.path}.png": name for picture, name in zip(wanted, pool.map(render_picture, wanted))}
+        slow = {file: name for file, name in files.items() if cache.entry(name).stat().st_size > SLOW_PNG_BYTES}
+        files.update(zip((file.removesuffix(".png") + ".half.png" for file in slow), pool.map(render_half, slow.values())))
     sprites = {picture.path: {"size": [picture.width, picture.height], "border": list(picture.border or (0, 0, 0, 0)),
                               "pivot": list(picture.pivot)} for picture in wanted}
     return {"sprites": sprites, "clips": clips, "files": files}

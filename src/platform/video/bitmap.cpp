@@ -39,15 +39,22 @@ void BleedColors(Bitmap& bitmap) {
     }
 }
 
-}  // namespace
-
-Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings) {
+Bitmap ReadPng(const std::filesystem::path& file) {
     png_image image{.version = PNG_IMAGE_VERSION};
     if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
     image.format = PNG_FORMAT_BGRA;
     Bitmap bitmap(PixelSize(image.width, image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return {};
-    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    return png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) ? std::move(bitmap) : Bitmap();
+}
+
+}  // namespace
+
+Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings) {
+    // The build puts a half-size copy beside each picture that is slow to read.
+    Bitmap bitmap = halvings > 0 ? ReadPng(std::filesystem::path(file).replace_extension(".half.png")) : Bitmap();
+    int done = bitmap.IsEmpty() ? 0 : 1;
+    if (bitmap.IsEmpty()) bitmap = ReadPng(file);
+    for (; done < halvings; ++done) bitmap = bitmap.Halved();
     return bitmap;
 }
 
