@@ -7,7 +7,6 @@
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "framework/components.h"
-#include "framework/device/device.h"
 #include "framework/tr.h"
 #include "tables/table_loader.h"
 #include "tables/table_store.h"
@@ -41,14 +40,11 @@ GameRun::GameRun(const Options& options)
     if (IsLiveScene(options.scene)) CheckTables();
 }
 
-GameRun::~GameRun() { framework::Device::Share::captureScreen = nullptr; }
-
-void GameRun::Start(Outputs outputs) {
-    soundOutput = std::move(outputs.sound);
-    framework::Device::Share::captureScreen = std::move(outputs.capture);
+void GameRun::Start(Vec2 screenSize, std::unique_ptr<SoundOutput> sound) {
+    soundOutput = std::move(sound);
     engine.emplace(Devices{&shipped, soundOutput.get()});
     Random::Seed(options.seed ? *options.seed : std::random_device()());
-    Screen::SetSize(outputs.screenSize);
+    Screen::SetSize(screenSize);
     RegisterScenes();
     if (IsLiveScene(options.scene)) framework::ScheduleFrameworkStartUp();
     Scene::LoadNow(options.scene);

@@ -11,20 +11,11 @@ namespace fc {
 
 class GameRun {
 public:
-    struct Outputs {
-        Vec2 screenSize;
-        /// Writes what shows to a PNG file.
-        std::function<void(const std::filesystem::path&)> capture;
-        /// Null for silence.
-        std::unique_ptr<SoundOutput> sound;
-    };
-
     /// Throws one line fit for the player when a folder or a file will not do. There is no scene yet.
     explicit GameRun(const Options& options);
-    ~GameRun();
 
-    /// Loads the first scene; throws when its layout is wrong.
-    void Start(Outputs outputs);
+    /// Loads the first scene; throws when its layout is wrong. `sound` may be null.
+    void Start(Vec2 screenSize, std::unique_ptr<SoundOutput> sound);
     void Step(float seconds);
     void SetFocus(bool hasFocus);
     /// Lets the game save, as closing the window does. Throws the message of a game that ended in failure.

@@ -42,8 +42,7 @@ int FrameRate() {
 }  // namespace
 
 MainLoop::MainLoop(GameRun& run, platform::Window& window) : run(run), window(window) {
-    const auto capture = [this](const std::filesystem::path& file) { this->window.Capture(Paint()).Save(file); };
-    run.Start({window.PictureSize(), capture, platform::OpenMixer()});
+    run.Start(window.PictureSize(), platform::OpenMixer());
 }
 
 void MainLoop::Play() {
@@ -61,13 +60,10 @@ void MainLoop::Frame(float seconds) {
     Screen::SetSize(window.PictureSize());
     if (hasFocus != window.HasFocus()) run.SetFocus(hasFocus = window.HasFocus());
     if (hasFocus || Application::Get().runInBackground) run.Step(seconds);
-    // A failure to draw must not cost the player the save at the end.
-    if (window.IsVisible()) Faults::Contain([&] { window.Render(Paint()); });
-}
-
-const DrawList& MainLoop::Paint() {
+    if (!window.IsVisible()) return;
     DisplayList(DisplayList::Purpose::Drawing).Paint(frame);
-    return frame;
+    // A failure to draw must not cost the player the save at the end.
+    Faults::Contain([&] { window.Render(frame); });
 }
 
 }  // namespace fc

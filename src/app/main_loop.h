@@ -20,7 +20,6 @@ public:
 
 private:
     void Frame(float seconds);
-    const DrawList& Paint();
 
     GameRun& run;
     platform::Window& window;

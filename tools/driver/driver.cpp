@@ -251,7 +251,7 @@ void Driver::Restart() {
 
 void Driver::Start() {
     auto starting = std::make_unique<GameRun>(options);
-    starting->Start({viewport.size, [this](const std::filesystem::path& file) { Shot(file); }});
+    starting->Start(viewport.size, nullptr);
     run = std::move(starting);
     failure.clear();
     hasFocus = true;

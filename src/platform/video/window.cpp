@@ -88,11 +88,6 @@ void Window::Render(const DrawList& frame) {
     isStale = false;
 }
 
-Bitmap Window::Capture(const DrawList& frame) {
-    display->quads->Render(frame);
-    return display->quads->ReadPixels();
-}
-
 Vec2 Window::PictureSize() const { return display->quads->viewport.size; }
 
 bool Window::IsVisible() const {

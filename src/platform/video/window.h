@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/graphics/draw_list.h"
-#include "platform/video/bitmap.h"
+#include "platform/video/viewport.h"
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -25,8 +25,6 @@ public:
     void Update();
     /// Does nothing when the window already shows this very frame.
     void Render(const DrawList& frame) override;
-    /// Draws the frame into memory.
-    Bitmap Capture(const DrawList& frame);
 
     Vec2 PictureSize() const;
     bool IsVisible() const;
