@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "framework/components.h"
+#include "game/game_components.h"
 #include "screens/screen_components.h"
 #include "tables/config_controller.h"
 
@@ -23,6 +24,7 @@ const Family kLive{
     {
         framework::RegisterFrameworkComponents,
         RegisterTableComponents,
+        RegisterGameComponents,
         RegisterScreenComponents,
     },
 };

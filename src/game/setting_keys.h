@@ -14,7 +14,5 @@ inline constexpr std::string_view kHatchNumb = "HatchNumb";
 inline constexpr std::string_view kSalary = "Salary";
 /// The weeks left of a running totem research.
 inline constexpr std::string_view kTotemTime = "TotemTime";
-/// Present from a restart until the fresh game has been restored.
-inline constexpr std::string_view kCanDoClear = "CanDoClear";
 
 }  // namespace fc::setting_keys

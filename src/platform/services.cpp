@@ -11,6 +11,7 @@ namespace fc::platform {
 Services::Services(const Options& options) {
     Files::Open(options.writableFolder, options.shippedFolder);
     lock = std::make_unique<FolderLock>(Files::WritableFolder());
+    Files::RecoverBatch();
     BuildSettings::Load(options.configFile);
     StoredSettings::Load();
 }
@@ -22,10 +23,13 @@ Services::~Services() {
 }
 
 void Services::BeginFrame() {
-    Files::CompleteReads();
+    Files::BeginFrame();
     Http::Poll();
 }
 
-void Services::EndFrame() { StoredSettings::EndFrame(); }
+void Services::EndFrame() {
+    StoredSettings::EndFrame();
+    Files::EndFrame();
+}
 
 }  // namespace fc::platform

@@ -27,7 +27,7 @@ public:
 
     /// Completes the reads and requests that are due.
     void BeginFrame();
-    /// Writes the stored settings if the frame changed them.
+    /// Writes the stored settings if the frame changed them, and completes the frame's batch of files.
     void EndFrame();
 
 private:

@@ -23,6 +23,8 @@ public:
     int Year() const { return date.year; }
     int Month() const { return date.month; }
     int Week() const { return date.week; }
+    /// Today's date as the player reads it.
+    std::string DateText() const;
 
     /// Takes the saved date and fills the top bar, once the tables are in.
     void Init();

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "engine/base/math.h"
 
@@ -21,6 +22,11 @@ using PerAbility = std::array<int, kAbilities.size()>;
 
 constexpr std::size_t IndexOf(Attribute attribute) { return static_cast<std::size_t>(attribute); }
 constexpr std::size_t IndexOf(Ability ability) { return static_cast<std::size_t>(ability); }
+
+inline std::string AttributeIconPath(Attribute attribute) {
+    constexpr std::array kNames{"hp", "atk", "def", "intell", "spd", "chr"};
+    return std::string("Icons/Attribute/") + kNames.at(IndexOf(attribute));
+}
 
 /// The matching field of a monster or of a monster's record.
 auto& AttributeOf(auto& monster, Attribute attribute) {

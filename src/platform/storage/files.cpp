@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,6 +25,18 @@ struct QueuedRead {
 Path writable;
 Path shipped;
 std::vector<QueuedRead> queuedReads;
+
+/// A batch writes each file beside its place. The marker says that all are whole, so moving them can be repeated.
+constexpr std::string_view kStagedExtension = ".next";
+constexpr std::string_view kCommitMarker = "commit";
+bool isInFrame = false;
+bool isBatching = false;
+std::set<Path> staged;
+
+Path StagedPath(const Path& file) { return Path(file).concat(kStagedExtension); }
+
+/// Where the file's newest content is.
+Path Newest(const Path& file) { return staged.contains(file) ? StagedPath(file) : file; }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -59,6 +72,19 @@ std::error_code WriteAndRename(const Path& file, std::string_view bytes) {
     return error;
 }
 
+void ReportFailedWrite(const Path& file, std::error_code error) {
+    WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
+    Files::onWriteFailed(file);
+}
+
+void MoveIntoPlace(const Path& file) {
+    std::error_code error;
+    fs::rename(StagedPath(file), file, error);
+    if (!error) return;
+    unlink(StagedPath(file).c_str());
+    ReportFailedWrite(file, error);
+}
+
 }  // namespace
 
 const Path& Files::WritableFolder() {
@@ -74,11 +100,11 @@ const Path& Files::ShippedFolder() {
 bool Files::Exists(const Path& file) {
     // A file that we cannot even examine counts as present, so that nobody takes it for new and overwrites it.
     std::error_code ignored;
-    return fs::status(file, ignored).type() != fs::file_type::not_found;
+    return fs::status(Newest(file), ignored).type() != fs::file_type::not_found;
 }
 
 std::optional<std::string> Files::Read(const Path& file) {
-    const Descriptor input(file, O_RDONLY);
+    const Descriptor input(Newest(file), O_RDONLY);
     if (!input) return std::nullopt;
     std::string bytes;
     char chunk[1 << 15];
@@ -95,13 +121,18 @@ PendingTransfer Files::ReadAsync(const Path& file) {
 
 bool Files::Replace(const Path& file, std::string_view bytes) {
     const bool isRefused = writeGate && !writeGate(file);
-    const std::error_code error =
-        isRefused ? std::make_error_code(std::errc::no_space_on_device) : WriteAndRename(file, bytes);
-    if (!error) return true;
-    WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
-    onWriteFailed(file);
-    return false;
+    const bool isStaged = isBatching && file.parent_path() == writable;
+    const std::error_code error = isRefused ? std::make_error_code(std::errc::no_space_on_device)
+                                            : WriteAndRename(isStaged ? StagedPath(file) : file, bytes);
+    if (error) {
+        ReportFailedWrite(file, error);
+    } else if (isStaged) {
+        staged.insert(file);
+    }
+    return !error;
 }
+
+void Files::BeginBatch() { isBatching = isInFrame; }
 
 bool Files::Rename(const Path& file, const Path& renamed) {
     std::error_code error;
@@ -111,6 +142,7 @@ bool Files::Rename(const Path& file, const Path& renamed) {
 
 bool Files::Delete(const Path& file) {
     std::error_code error;
+    if (staged.erase(file) > 0) fs::remove(StagedPath(file), error);
     fs::remove(file, error);
     return !error;
 }
@@ -126,7 +158,8 @@ void Files::Open(const Path& writableFolder, const Path& shippedFolder) {
     writable = fs::canonical(writableFolder);
 }
 
-void Files::CompleteReads() {
+void Files::BeginFrame() {
+    isInFrame = true;
     for (const auto& [file, transfer] : std::exchange(queuedReads, {})) {
         if (auto bytes = Read(file)) {
             transfer->body = std::move(*bytes);
@@ -137,7 +170,32 @@ void Files::CompleteReads() {
     }
 }
 
+void Files::EndFrame() {
+    isInFrame = isBatching = false;
+    const std::set<Path> files = std::exchange(staged, {});
+    const Path marker = writable / kCommitMarker;
+    const bool isMarked = files.size() > 1 && !WriteWhole(marker, "");
+    for (const Path& file : files) MoveIntoPlace(file);
+    if (isMarked) Delete(marker);
+}
+
+void Files::RecoverBatch() {
+    const Path marker = writable / kCommitMarker;
+    const bool isCommitted = Exists(marker);
+    const std::vector<Path> entries(fs::directory_iterator(writable), fs::directory_iterator{});
+    for (const Path& entry : entries) {
+        if (entry.extension() != kStagedExtension) continue;
+        if (isCommitted) {
+            MoveIntoPlace(Path(entry).replace_extension());
+        } else {
+            Delete(entry);
+        }
+    }
+    Delete(marker);
+}
+
 void Files::Close() {
+    EndFrame();
     queuedReads.clear();
     writable.clear();
     shipped.clear();

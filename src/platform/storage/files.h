@@ -35,6 +35,10 @@ public:
     /// True when the file is gone, also when it never was there.
     static bool Delete(const Path& file);
 
+    /// Makes all that the rest of this frame replaces in the writable folder, stored settings included, take effect
+    /// together: after a kill the next start finds all of it or none. Between frames it does nothing.
+    static void BeginBatch();
+
     /// Raised with the file at each failed `Replace`.
     static inline Event<const Path&> onWriteFailed;
     /// For tests: asked before each `Replace`, which fails as on a full disk when the answer is false.
@@ -44,7 +48,10 @@ private:
     friend class Services;
 
     static void Open(const Path& writableFolder, const Path& shippedFolder);
-    static void CompleteReads();
+    static void BeginFrame();
+    static void EndFrame();
+    /// Completes or discards the batch that a killed run left behind.
+    static void RecoverBatch();
     static void Close();
 };
 

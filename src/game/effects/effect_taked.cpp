@@ -1,0 +1,98 @@
+#include "game/effects/effect_taked.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "framework/tr.h"
+#include "game/effects/effect_targets.h"
+#include "game/field/monstereak.h"
+#include "game/game_controller.h"
+#include "game/rules/amounts.h"
+#include "game/staff/sorcerer_controller.h"
+#include "platform/storage/files.h"
+
+namespace fc {
+namespace {
+
+constexpr int kExpFromMethod = 10;
+
+void ForEachEffect(const std::vector<EffectTar>& targets, const std::vector<float>& percents, auto apply) {
+    for (size_t i = 0; i < std::min(targets.size(), percents.size()); ++i) apply(targets[i], percents[i]);
+}
+
+void Raise(auto& monster, Attribute attribute, float percent) {
+    AttributeOf(monster, attribute) = RaiseByPercent(AttributeOf(monster, attribute), percent);
+}
+
+/// A revive's hit points are not a raise, and a skill that lasts only a while raises no other attribute.
+bool RaisesForGood(const SkillInfo& skill, Attribute attribute) {
+    return attribute == Attribute::Hp ? !Contains(skill.skillName, Tr("复活")) : skill.durTime <= 0;
+}
+
+/// A capped raise never lowers a value that has passed the cap by other means.
+void AddUpTo(int& value, int amount, int cap) { value = std::max(value, std::min(SaturatingAdd(value, amount), cap)); }
+
+}  // namespace
+
+void EffectTaked::EffectForced(const SkillInfo& skill, Monstereak& monster) {
+    ForEachEffect(skill.effectTars, skill.effectPrecValue, [&](EffectTar target, float percent) {
+        if (const auto attribute = TargetAttribute(target)) {
+            if (RaisesForGood(skill, *attribute)) Raise(monster, *attribute, percent);
+        } else if (target == EffectTar::RewardCoin) {
+            LogInfo("技能加钱");
+            monster.skillReword_C = percent;
+        } else if (target == EffectTar::RewardPrestige) {
+            LogInfo("技能加威望");
+            monster.skillReword_P = percent;
+        } else if (target == EffectTar::Revive) {
+            LogInfo("复活术发动");
+            monster.hasSkillReborn = true;
+            monster.skillRebornValue = percent;
+        }
+    });
+}
+
+void EffectTaked::EffectForced(const MaterialInfo& material, Summoner& summoner) {
+    for (const auto& [target, amount] : material.pEffects) {
+        if (const auto ability = TargetAbility(target)) {
+            if (material.isBag && *ability == Ability::Mould) continue;
+            AddUpTo(AbilityOf(summoner, *ability), amount, summoner.levelUpLimt);
+        } else if (const auto needed = summoner.ExpNeeded();
+                   target == EffectTar::Exp && needed && summoner.curExp < *needed) {
+            AddUpTo(summoner.curExp, amount, summoner.levelUpLimt);
+        }
+    }
+    // The material leaves the bag later in this frame.
+    platform::Files::BeginBatch();
+    summoner.Save();
+}
+
+void EffectTaked::EffectForced(const StrengthenInfo& method) {
+    LogInfo("-- 强化项 --{}", method.effectTars.size());
+    strengthenInfo = method;
+    SorcererController::contributeTime = 1;
+    ForEachEffect(method.effectTars, method.effectValues, [](EffectTar target, float percent) {
+        if (target == EffectTar::MakingSpeed) SorcererController::contributeTime *= RaiseFactor(-percent);
+    });
+}
+
+void EffectTaked::EffectForced(MonstereakInfo& finished) {
+    platform::Files::BeginBatch();
+    const StrengthenInfo method = std::exchange(strengthenInfo, {});
+    ForEachEffect(method.effectTars, method.effectValues, [&](EffectTar target, float percent) {
+        if (const auto attribute = TargetAttribute(target)) {
+            Raise(finished, *attribute, percent);
+        } else if (target == EffectTar::MonsterAll) {
+            for (Attribute each : kAttributes) Raise(finished, each, percent);
+        } else if (target == EffectTar::Exp) {
+            for (const Handle<Summoner>& summoner : SorcererController::Staff()) summoner->GainExp(kExpFromMethod);
+        }
+    });
+    GameController::UIController->AttributesTextUpdateFixed(finished);
+}
+
+void EffectTaked::Reset() {
+    strengthenInfo.Clear();
+    amendNums = {};
+}
+
+}  // namespace fc

@@ -1,0 +1,85 @@
+#include "engine/base/log.h"
+#include "game/clock/time_controller.h"
+#include "game/effects/effect_taked.h"
+#include "game/effects/effect_targets.h"
+#include "game/field/monstereak.h"
+#include "game/field/tarkingdom_controller.h"
+#include "game/game_controller.h"
+#include "game/ports/window_screens.h"
+#include "game/rules/amounts.h"
+#include "game/staff/sorcerer_controller.h"
+
+namespace fc {
+namespace {
+
+constexpr int kRampageFireRate = 90;
+constexpr int kRampageWeeks = 3;
+
+void AfterWeeks(int weeks, Action action) {
+    TimeController::instance->After(static_cast<float>(weeks) * TimeController::weekTime, std::move(action));
+}
+
+void ChangeHitPoints(Monstereak& monster, float percent) {
+    LogInfo("入侵失血事件");
+    if (const auto hud = FindScreen<BottomHudScreen>()) hud->ShakeUp();
+    if (const auto card = monster.Card()) card->HpChangeTween(monster.fhp, RaiseFactor(percent) * monster.fhp, false);
+}
+
+void ChangeAttribute(Attribute attribute, float percent, const RandomEventInfo& event,
+                     const Handle<Monstereak>& monster) {
+    if (monster && attribute == Attribute::Hp) {
+        ChangeHitPoints(*monster, percent);
+    } else if (monster) {
+        AttributeOf(*monster, attribute) = RaiseByPercent(AttributeOf(*monster, attribute), percent);
+    }
+
+    PerAttribute percents{};
+    percents[IndexOf(attribute)] = ToInt(percent);
+    if (event.eventType == RandomEventType::MakingPhase) {
+        if (const auto hud = FindScreen<BottomHudScreen>()) hud->AttributesTextUpdate(percents);
+    } else if (event.eventType == RandomEventType::GlobalPhase) {
+        EffectTaked::amendNums = percents;
+        if (event.durTime > 0) AfterWeeks(event.durTime, [] { EffectTaked::amendNums = {}; });
+    }
+}
+
+void Influence(const pnEventEffect& effect, const RandomEventInfo& event, const Handle<Monstereak>& monster) {
+    const EffectTar target = effect.effectTar;
+    const float percent = effect.effectPrecValue;
+    if (const auto ability = TargetAbility(target)) {
+        for (const Handle<Summoner>& summoner : SorcererController::Staff())
+            summoner->SetEventAddValue(percent, *ability);
+    } else if (const auto attribute = TargetAttribute(target)) {
+        ChangeAttribute(*attribute, percent, event, monster);
+    } else if (target == EffectTar::MonsterCurHp && monster) {
+        ChangeHitPoints(*monster, percent);
+    } else if (target == EffectTar::RewardCoin) {
+        GameController::AddCoin(effect.effectValue);
+    } else if (target == EffectTar::ZoneDefence) {
+        TarkingdomController::TarZoneDefInfluenced(effect, event);
+    } else if (target == EffectTar::RampageRate) {
+        Summoner::getFireRateAdd = kRampageFireRate;
+        AfterWeeks(kRampageWeeks, [] { Summoner::getFireRateAdd = 0; });
+    }
+}
+
+/// Whoever has one of today's seats by then loses every event bonus, those of later events too.
+void EndStaffBonusesAfter(int weeks) {
+    for (const auto& entry : SorcererController::summHiredDic) {
+        AfterWeeks(weeks, [seatKey = entry.first] {
+            const auto& staff = SorcererController::summHiredDic;
+            if (staff.contains(seatKey)) staff.at(seatKey)->ResetEventAddValue();
+        });
+    }
+}
+
+}  // namespace
+
+void EffectTaked::EffectForced(const RandomEventInfo& event, Handle<Monstereak> monster) {
+    for (const pnEventEffect& effect : event.pEffect) Influence(effect, event, monster);
+    if (event.durTime > 0 && !event.pEffect.empty()) EndStaffBonusesAfter(event.durTime);
+}
+
+void EffectTaked::ApplyEvent(const RandomEventInfo& event, Handle<Monstereak> monster) { EffectForced(event, monster); }
+
+}  // namespace fc

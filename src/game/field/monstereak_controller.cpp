@@ -1,0 +1,137 @@
+#include "game/field/monstereak_controller.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/fields.h"
+#include "engine/widgets/text.h"
+#include "game/game_controller.h"
+#include "game/making/making.h"
+#include "game/ports/screen_state.h"
+#include "game/ports/window_screens.h"
+#include "platform/storage/files.h"
+#include "tables/config_controller.h"
+
+namespace fc {
+namespace {
+
+/// The HUD takes a second to scroll to the restored cards before it turns to a restored making.
+constexpr float kMakingRestoreDelay = 1.1f;
+
+/// By `MspLevel`.
+constexpr Color kPersonalityColors[] = {colors::kClear,
+                                        Color::Bytes(211, 211, 211),
+                                        Color::Bytes(33, 174, 73),
+                                        Color::Bytes(83, 126, 201),
+                                        Color::Bytes(169, 63, 192),
+                                        Color::Bytes(225, 210, 50)};
+
+Color ColorOf(MspLevel level) {
+    const auto index = static_cast<size_t>(level);
+    return index < std::size(kPersonalityColors) ? kPersonalityColors[index] : colors::kClear;
+}
+
+/// A saved row may name a race or a zone that the tables do not have.
+bool CanRestore(const MonstereakInfo& saved) {
+    if (ConfigController::GetMonsIdByRace(saved.kind) > 0 && ConfigController::GetTarZoneID(saved.tar) > 0) return true;
+    LogWarning("Skipping the saved monster {}: there is no race {} or no zone {}", saved.monsName, saved.kind,
+               saved.tar);
+    return false;
+}
+
+void ShowOnHud(Monstereak& monster) {
+    GameController::UIController->CreateObjDamage(monster);
+    GameController::UIController->SetAttributesSprite(monster);
+}
+
+}  // namespace
+
+void MonstereakController::DeclareFields(Fields& fields) { fields("histogram", histogram); }
+
+void MonstereakController::OnCreate() {
+    instance = GameController::MonstereakController = this;
+    monsList.clear();
+    mostSumInfo = mostChrInfo = mostKillTopInfo = mostKillLowInfo = std::nullopt;
+    arriveTime = 0;
+    isMarked = false;
+    Monstereak::ForgetPrevious();
+}
+
+Handle<Monstereak> MonstereakController::Named(const std::string& name) {
+    const auto found =
+        std::ranges::find(monsList, name, [](const Handle<Monstereak>& monster) { return monster->name; });
+    return found == monsList.end() ? nullptr : *found;
+}
+
+Monstereak& MonstereakController::NewMonster() {
+    return *monsList.emplace_back(Object::Create("Monster", &Self()).Add<Monstereak>());
+}
+
+Monstereak& MonstereakController::CreateMonstereak(const MonstereakInfo& made) {
+    platform::Files::BeginBatch();
+    Monstereak& monster = NewMonster();
+    monster.InitMonstereak(made);
+    Making::isOnHatch = false;
+    Making::monstereakInfo.skillInfo_A = Making::monstereakInfo.skillInfo_B = std::nullopt;
+    ShowOnHud(monster);
+    return monster;
+}
+
+void MonstereakController::DestroyMonstereak(Monstereak& monster) {
+    FieldMonsterInfo row = monster.Record();
+    ConfigController::PlayerMonsterDelete(row);
+    std::erase(monsList, &monster);
+    if (monster.objD) monster.objD->Destroy();
+    monster.Self().Destroy();
+}
+
+void MonstereakController::SetAliveMonsters() {
+    for (const FieldMonsterInfo& saved : ConfigController::GetAllPlayerMonsterInfo()) {
+        if (!CanRestore(saved)) continue;
+        Monstereak& monster = NewMonster();
+        monster.RestoreMonstereak(saved);
+        ShowOnHud(monster);
+        // The game may have ended between the judges' marks and the confirm.
+        monster.ConfirmResult();
+    }
+    GameController::incursion = !monsList.empty();
+    if (GameController::incursion) GameController::UIController->CreateObjDoScrollTo();
+
+    const std::optional<MonstereakInfo>& making = ConfigController::monstereakOnHatch;
+    if (making && CanRestore(*making)) StartRoutine(SetOnHatchMonster(*making));
+}
+
+Routine MonstereakController::SetOnHatchMonster(MonstereakInfo saved) {
+    co_await WaitUnscaledSeconds(kMakingRestoreDelay);
+    Making::Restore(saved);
+}
+
+void MonstereakController::ResumeRes() {
+    if (const Handle<Object> research = FindWindow(WindowType::ResearchWindow)) research->Show();
+    for (int raceId : ConfigController::GetMonsPicId1()) Gallery::unLockMracePic.insert(raceId);
+    for (int pictureId : ConfigController::GetMonsPicId2()) Gallery::unlockMonsterPic.insert(pictureId);
+}
+
+void MonstereakController::DoDamge() {
+    for (const Handle<Monstereak>& monster : std::vector(monsList)) {
+        if (monster) monster->DoDamge();
+    }
+}
+
+void MonstereakController::SetMostInfo(const Monstereak& monster) {
+    MonstereakInfo entry{.monsName = monster.name, .sumAttr = monster.Sum(), .killNum = monster.curTotalBlood};
+    CopyAttributes(monster, entry);
+    // A tie goes to the later monster.
+    if (!mostSumInfo || entry.sumAttr >= mostSumInfo->sumAttr) mostSumInfo = entry;
+    if (!mostChrInfo || entry.chr >= mostChrInfo->chr) mostChrInfo = entry;
+    if (!mostKillTopInfo || entry.killNum >= mostKillTopInfo->killNum) mostKillTopInfo = entry;
+    if (!mostKillLowInfo || entry.killNum <= mostKillLowInfo->killNum) mostKillLowInfo = entry;
+}
+
+void MonstereakController::SetMspTextColor(Text& text, int idx) {
+    text.color = ColorOf(ConfigController::GetTureMspLevelByIdx(idx));
+}
+
+void MonstereakController::SetMspTextColor(Text& text, const std::string& msp) {
+    text.color = ColorOf(ConfigController::GetTureMspLevelByMsp(msp));
+}
+
+}  // namespace fc

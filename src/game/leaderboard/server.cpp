@@ -1,0 +1,125 @@
+#include "game/leaderboard/server.h"
+
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "platform/device.h"
+#include "platform/net/http.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/stored_settings.h"
+
+namespace fc {
+namespace {
+
+using platform::StoredSettings;
+using platform::Transfer;
+
+constexpr std::string_view kPlayerIdKey = "PlayerId";
+constexpr std::string_view kUploadedKey = "UpLoaded";
+constexpr std::string_view kPlayerNameKey = "PlayerName";
+
+/// The desktop build does not look at the graphics device.
+constexpr int kGraphicsDeviceId = 0;
+
+/// By `RankType`.
+constexpr std::array kBoardPaths{"/GetRankInfo_Hatch", "/GetRankInfo_MonsterAbt", "/GetRankInfo_SummonerAbt"};
+
+/// `onReply` runs only for a request that succeeded, `onEnd` for any.
+void Post(const char* path, const platform::Form& form, std::function<void(const std::string&)> onReply,
+          Action onEnd = {}) {
+    const std::string base = platform::BuildSettings::GetString("LeaderboardUrl");
+    platform::Http::Post(base.empty() ? "" : base + path, form, [=](const Transfer& transfer) {
+        if (transfer.Failed()) {
+            LogWarning("{}: {}", path, transfer.error);
+        } else {
+            onReply(transfer.body);
+        }
+        if (onEnd) onEnd();
+    });
+}
+
+}  // namespace
+
+void Server::OnCreate() {
+    sortedLists = {};
+    playerSelfInfo = {};
+    if (instance) {
+        Self().Destroy();
+        return;
+    }
+    instance = this;
+    Self().KeepAcrossScenes();
+}
+
+void Server::OnFirstFrame() {
+    if (!StoredSettings::HasKey(kPlayerIdKey)) {
+        StoredSettings::SetString(kPlayerIdKey,
+                                  fmt::format("{}{}{}", platform::DeviceId(), kGraphicsDeviceId, platform::NewGuid()));
+    }
+    playerId = StoredSettings::GetString(kPlayerIdKey);
+}
+
+const std::vector<Info>& Server::SortedList(RankType board) { return sortedLists.at(static_cast<size_t>(board)); }
+
+playerSelfRankInfo Server::SelfIn(RankType board) {
+    playerSelfRankInfo self;
+    int rank = 0;
+    for (const Info& entry : SortedList(board)) {
+        ++rank;
+        if (entry.PlayerId == playerId) self = {entry, rank};
+    }
+    return self;
+}
+
+void Server::UpdaLoadPlayerInfo(const std::string& name, int hatchNum, const MonsterRankInfo& monster,
+                                const SummonerRankInfo& summoner) {
+    LogInfo("UpdaLoadPlayerInfo");
+    Post("/UpLoadPlayerInfo", {{"playerInfo", WriteInfo({playerId, name, hatchNum, monster, summoner})}},
+         [](const std::string& reply) { LogInfo("Finished Uploading : {}", reply); });
+}
+
+void Server::GetRankInfo(RankType board, const Tracked& owner, Action callback) {
+    const std::string_view path = kBoardPaths.at(static_cast<size_t>(board));
+    LogInfo("{} Called", path.substr(1));
+    Post(
+        path.data(), {{"playerId", playerId}},
+        [board](const std::string& reply) { GetPlayerInfoSortedArray(reply, board); },
+        callback ? owner.WhileAlive(callback) : Action());
+}
+
+void Server::GetRankInfo_Hatch(const Tracked& owner, Action callback) {
+    GetRankInfo(RankType::HatchNum, owner, std::move(callback));
+}
+
+void Server::GetRankInfo_MonsterAbt(const Tracked& owner, Action callback) {
+    GetRankInfo(RankType::MonsterAbt, owner, std::move(callback));
+}
+
+void Server::GetRankInfo_SummonerAbt(const Tracked& owner, Action callback) {
+    GetRankInfo(RankType::SummonerAbt, owner, std::move(callback));
+}
+
+void Server::GetPlayerInfoSortedArray(const std::string& reply, RankType board) {
+    std::optional<std::vector<Info>> entries = ReadInfoList(reply);
+    if (!entries) {
+        LogWarning("{}", Trim(reply).empty() ? "当前尚无玩家数据！" : "The leaderboard's reply is no list of entries");
+        return;
+    }
+    sortedLists.at(static_cast<size_t>(board)) = std::move(*entries);
+    playerSelfInfo.SelfClear();
+    if (const playerSelfRankInfo self = SelfIn(board); self.rankNum > 0) playerSelfInfo = self;
+}
+
+void Server::CheckPlayerInfo() {
+    Post("/CheckPlayerInfo", {{"playerId", playerId}}, [](const std::string& reply) {
+        LogInfo("CheckPlayerInfo : {}", reply);
+        if (reply.empty()) {
+            StoredSettings::DeleteKey(kUploadedKey);
+            return;
+        }
+        if (!StoredSettings::HasKey(kUploadedKey)) StoredSettings::SetInt(kUploadedKey, 1);
+        playerName = reply;
+        StoredSettings::SetString(kPlayerNameKey, reply);
+    });
+}
+
+}  // namespace fc
