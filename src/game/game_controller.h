@@ -27,6 +27,10 @@ public:
     static inline Handle<fc::SorcererController> SorcererController;
     static inline Handle<fc::MonstereakController> MonstereakController;
 
+    static const auto& GetUIController() { return UIController; }
+    static const auto& GetSorcererController() { return SorcererController; }
+    static const auto& GetMonstereakController() { return MonstereakController; }
+
     // ---- The start of a game
 
     /// Set by the title; the clock clears it when it has restored the saved game.

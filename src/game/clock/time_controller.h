@@ -43,6 +43,7 @@ private:
     void CountTime();
     void AdvanceCalendar();
     void MonthUpdate();
+    static void YearUpdate() { isFirstYear = false; }
 
     GameDate date;
     bool isRestored = false;

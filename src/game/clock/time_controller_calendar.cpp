@@ -86,7 +86,7 @@ void TimeController::AdvanceCalendar() {
     date = date.NextWeek();
     ConfigController::SetGameTime(date.year, date.month, date.week);
     if (const auto bar = FindScreen<TopBarScreen>()) bar->DateTextUpdate(date);
-    if (date.OpensYear()) isFirstYear = false;
+    if (date.OpensYear()) YearUpdate();
     if (date.OpensMonth()) MonthUpdate();
 }
 

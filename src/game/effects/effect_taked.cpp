@@ -90,9 +90,11 @@ void EffectTaked::EffectForced(MonstereakInfo& finished) {
     GameController::UIController->AttributesTextUpdateFixed(finished);
 }
 
+void EffectTaked::Influenced(const MonstereakInfo& record, Monstereak& monster) { CopyAttributes(record, monster); }
+
 void EffectTaked::Reset() {
     strengthenInfo.Clear();
-    amendNums = {};
+    ResetAmendNum();
 }
 
 }  // namespace fc

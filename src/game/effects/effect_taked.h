@@ -15,6 +15,7 @@ class EffectTaked {
 public:
     /// The percentages of the running any-time event, by attribute.
     static inline PerAttribute amendNums{};
+    static void ResetAmendNum() { amendNums = {}; }
 
     /// With an empty monster, one that has ended included, the event's effects on it are skipped.
     static void EffectForced(const RandomEventInfo& event, Handle<Monstereak> monster);
@@ -27,6 +28,9 @@ public:
     static void EffectForced(const StrengthenInfo& method);
     /// Applies the kept method to the making that has reached 100 %.
     static void EffectForced(MonstereakInfo& finished);
+
+    /// Gives the monster the record's six attributes.
+    static void Influenced(const MonstereakInfo& record, Monstereak& monster);
 
     /// The event form of `EffectForced`, to hand to an event's popup.
     static void ApplyEvent(const RandomEventInfo& event, Handle<Monstereak> monster);

@@ -39,7 +39,7 @@ void ChangeAttribute(Attribute attribute, float percent, const RandomEventInfo& 
         if (const auto hud = FindScreen<BottomHudScreen>()) hud->AttributesTextUpdate(percents);
     } else if (event.eventType == RandomEventType::GlobalPhase) {
         EffectTaked::amendNums = percents;
-        if (event.durTime > 0) AfterWeeks(event.durTime, [] { EffectTaked::amendNums = {}; });
+        if (event.durTime > 0) AfterWeeks(event.durTime, EffectTaked::ResetAmendNum);
     }
 }
 

@@ -124,7 +124,15 @@ public:
     bool DoDamageEnd(int perKillNum);
     /// Ends the incursion if its zone and all those after it are conquered.
     bool EndIfStranded();
+    /// Uses its revive.
     void Reborn();
+    /// Revives it to that percentage of its hit points, with no animation.
+    void Reborn(float percent);
+    /// Marks it dead if its hit-point attribute is gone.
+    void GetHurt();
+
+    using SkillAction = std::function<void(const SkillInfo&, Monstereak&)>;
+    void SkillCall(const std::optional<SkillInfo>& skill, const SkillAction& action);
 
     /// Opens the encounter window for it.
     void GetEncounter();

@@ -1,12 +1,14 @@
 #include "game/field/monstereak_controller.h"
 
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "game/game_controller.h"
 #include "game/making/making.h"
 #include "game/ports/screen_state.h"
 #include "game/ports/window_screens.h"
+#include "game/sound/audio_controller.h"
 #include "platform/storage/files.h"
 #include "tables/config_controller.h"
 
@@ -15,6 +17,13 @@ namespace {
 
 /// The HUD takes a second to scroll to the restored cards before it turns to a restored making.
 constexpr float kMakingRestoreDelay = 1.1f;
+
+struct AmbientBeat {
+    int leastSeconds;
+    int mostSeconds;
+    float volume;
+};
+constexpr AmbientBeat kAmbientBeats[] = {{8, 10, 0.2f}, {15, 19, 0.2f}, {10, 12, 0.3f}};
 
 /// By `MspLevel`.
 constexpr Color kPersonalityColors[] = {colors::kClear,
@@ -106,6 +115,10 @@ Routine MonstereakController::SetOnHatchMonster(MonstereakInfo saved) {
 
 void MonstereakController::ResumeRes() {
     if (const Handle<Object> research = FindWindow(WindowType::ResearchWindow)) research->Show();
+    ReadMonsPicFromSave();
+}
+
+void MonstereakController::ReadMonsPicFromSave() {
     for (int raceId : ConfigController::GetMonsPicId1()) Gallery::unLockMracePic.insert(raceId);
     for (int pictureId : ConfigController::GetMonsPicId2()) Gallery::unlockMonsterPic.insert(pictureId);
 }
@@ -124,6 +137,14 @@ void MonstereakController::SetMostInfo(const Monstereak& monster) {
     if (!mostChrInfo || entry.chr >= mostChrInfo->chr) mostChrInfo = entry;
     if (!mostKillTopInfo || entry.killNum >= mostKillTopInfo->killNum) mostKillTopInfo = entry;
     if (!mostKillLowInfo || entry.killNum <= mostKillLowInfo->killNum) mostKillLowInfo = entry;
+}
+
+void MonstereakController::SetIncursionSoundEffect() {
+    for (const AmbientBeat& beat : kAmbientBeats) {
+        Every(static_cast<float>(Random::Looks().Range(beat.leastSeconds, beat.mostSeconds + 1)), [beat] {
+            if (!monsList.empty()) AudioController::PlayUISoundEffect(AudioSound::End, beat.volume);
+        });
+    }
 }
 
 void MonstereakController::SetMspTextColor(Text& text, int idx) {

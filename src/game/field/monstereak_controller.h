@@ -42,9 +42,13 @@ public:
     void SetAliveMonsters();
     /// Shows the research window once, so that it takes up running research, and fills the monster gallery.
     static void ResumeRes();
+    static void ReadMonsPicFromSave();
 
     static void DoDamge();
     static void SetMostInfo(const Monstereak& monster);
+
+    /// Starts the three ambient beats of an incursion. They have no sounds yet.
+    void SetIncursionSoundEffect();
 
     /// Colours a personality's name by its grade, given its row or its key.
     static void SetMspTextColor(Text& text, int idx);

@@ -91,7 +91,7 @@ void Monstereak::KillInRealTime(int perKillNum) {
 
 bool Monstereak::DoDamageEnd(int perKillNum) {
     if (!isAlive) return true;
-    if (isReborning) return false;
+    if (isReborning && !hasEmptiedZone) return false;
 
     const int population = StoredZone(tar).population;
     const bool takesTheRest = hasEmptiedZone || (population > 0 && perKillNum >= population);
@@ -129,6 +129,18 @@ void Monstereak::Reborn() {
     // At once, so that no save holds a used revive with nothing gained, and no tick finds the monster spent.
     fhp = revived;
     Save();
+}
+
+void Monstereak::Reborn(float percent) {
+    LogInfo("饕食天下");
+    isAlive = true;
+    fhp = fmhp * percent / 100;
+}
+
+void Monstereak::GetHurt() {
+    if (hp > 0) return;
+    hp = 0;
+    isAlive = false;
 }
 
 void Monstereak::End() {

@@ -59,6 +59,10 @@ void Monstereak::ApplySkills() {
     if (skill_B) EffectTaked::EffectForced(*skill_B, *this);
 }
 
+void Monstereak::SkillCall(const std::optional<SkillInfo>& skill, const SkillAction& action) {
+    if (skill && action) action(*skill, *this);
+}
+
 int Monstereak::FirstWeekKills() const {
     const int kills = UnopposedKills(atk, spd, intell);
     LogInfo("原始第一周杀人： {}", kills);

@@ -88,10 +88,15 @@ auto KeepBestRecord(auto record, const auto& columns) {
 
 }  // namespace
 
+void InfoClear(Info& info) {
+    info.PlayerId.clear();
+    info.Name.clear();
+    info.HatchNum = 0;
+}
+
 void playerSelfRankInfo::SelfClear() {
-    playerSelfInfo.PlayerId.clear();
-    playerSelfInfo.Name.clear();
-    playerSelfInfo.HatchNum = rankNum = 0;
+    InfoClear(playerSelfInfo);
+    rankNum = 0;
 }
 
 std::string WriteInfo(const Info& info) {

@@ -35,13 +35,15 @@ struct Info {
     fc::SummonerRankInfo SummonerRankInfo;
 };
 
+/// Leaves the best monster and summoner.
+void InfoClear(Info& info);
+
 /// The player's own entry and place.
 struct playerSelfRankInfo {
     Info playerSelfInfo;
     /// From 1; 0 when not listed.
     int rankNum = 0;
 
-    /// Leaves the best monster and summoner.
     void SelfClear();
 };
 

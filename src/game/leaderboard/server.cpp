@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "framework/device/device.h"
 #include "platform/device.h"
 #include "platform/net/http.h"
 #include "platform/storage/build_settings.h"
@@ -60,6 +61,12 @@ void Server::OnFirstFrame() {
 
 const std::vector<Info>& Server::SortedList(RankType board) { return sortedLists.at(static_cast<size_t>(board)); }
 
+void Server::SortedArryClear(RankType board) { sortedLists.at(static_cast<size_t>(board)).clear(); }
+
+void Server::SortedArryAdd(Info entry, RankType board) {
+    sortedLists.at(static_cast<size_t>(board)).push_back(std::move(entry));
+}
+
 playerSelfRankInfo Server::SelfIn(RankType board) {
     playerSelfRankInfo self;
     int rank = 0;
@@ -104,10 +111,13 @@ void Server::GetPlayerInfoSortedArray(const std::string& reply, RankType board) 
         LogWarning("{}", Trim(reply).empty() ? "当前尚无玩家数据！" : "The leaderboard's reply is no list of entries");
         return;
     }
-    sortedLists.at(static_cast<size_t>(board)) = std::move(*entries);
+    SortedArryClear(board);
+    for (Info& entry : *entries) SortedArryAdd(std::move(entry), board);
     playerSelfInfo.SelfClear();
     if (const playerSelfRankInfo self = SelfIn(board); self.rankNum > 0) playerSelfInfo = self;
 }
+
+std::string Server::GetMac() { return framework::DeviceID::Get(); }
 
 void Server::CheckPlayerInfo() {
     Post("/CheckPlayerInfo", {{"playerId", playerId}}, [](const std::string& reply) {

@@ -37,12 +37,16 @@ public:
 
     /// Asks for the name that the server has under the player's id, and stores it.
     static void CheckPlayerInfo();
+    /// The device's own identifier, which could stand in for the GUID in a player id.
+    static std::string GetMac();
 
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
     static void GetPlayerInfoSortedArray(const std::string& reply, RankType board);
+    static void SortedArryClear(RankType board);
+    static void SortedArryAdd(Info entry, RankType board);
 
     static inline std::array<std::vector<Info>, 3> sortedLists;
 };
