@@ -138,6 +138,10 @@ TEST_F(DriverTest, AShotShowsTheScene) {
     ASSERT_EQ(shot.size, platform::PixelSize(540, 960));
     EXPECT_EQ(shot.At(270, 230).r, 255);
     EXPECT_EQ(shot.At(270, 730).r, 0);
+
+    driver->Resize({1540, 960});
+    Do("shot " + file.string());
+    EXPECT_EQ(platform::Bitmap::Load(file).At(770, 230).r, 255);
 }
 
 TEST_F(DriverTest, QuittingBlursFirstAndWhatItSavesIsThereAfterARestart) {

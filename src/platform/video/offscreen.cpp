@@ -3,23 +3,28 @@
 #include "platform/video/display.h"
 
 namespace fc::platform {
+namespace {
 
-struct Offscreen::Parts {
-    SdlSubsystem video{SDL_INIT_VIDEO};
-    std::unique_ptr<Display> display;
-};
+/// The graphics driver stays for the life of the process: it is slow to load, and leaks each time it is unloaded.
+void StartVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("Cannot draw off screen");
+    SDL_GL_LoadLibrary(nullptr);
+}
+
+}  // namespace
 
 Offscreen::Offscreen(PixelSize size) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    parts = std::make_unique<Parts>();
-    if (!parts->video) ThrowSdlError("Cannot draw off screen");
-    parts->display = std::make_unique<Display>("", size, SDL_WINDOW_HIDDEN);
+    StartVideo();
+    display = std::make_unique<Display>("", size, SDL_WINDOW_HIDDEN);
 }
 
 Offscreen::~Offscreen() = default;
 
-void Offscreen::Render(const DrawList& frame) { parts->display->quads->Render(frame); }
+void Offscreen::Render(const DrawList& frame) { display->quads->Render(frame); }
 
-Bitmap Offscreen::ReadPixels() const { return parts->display->quads->ReadPixels(); }
+Bitmap Offscreen::ReadPixels() const { return display->quads->ReadPixels(); }
 
 }  // namespace fc::platform

@@ -8,6 +8,8 @@
 
 namespace fc::platform {
 
+struct Display;
+
 class Offscreen : public Renderer {
 public:
     explicit Offscreen(PixelSize size);
@@ -18,9 +20,7 @@ public:
     Bitmap ReadPixels() const;
 
 private:
-    struct Parts;
-
-    std::unique_ptr<Parts> parts;
+    std::unique_ptr<Display> display;
 };
 
 }  // namespace fc::platform
