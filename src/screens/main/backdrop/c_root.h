@@ -29,8 +29,13 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateFrame() override;
 
     Object& Fire(int candle) const;
+
+    Handle<Button> btnMysteryStore;
+    /// Stands where the making's cauldron does while that is hidden.
+    Handle<Object> coldCauldron;
 
     /// The ceremony's panel, which rests hidden beside the screen, and the two optional masks that show behind it.
     Handle<Object> yearReword;

@@ -24,6 +24,8 @@ public:
     FunctionButtons& Buttons() const { return *bottomFuncBtns; }
     void UpdateEventText(const std::string& text);
     void ShakeUp() override;
+    /// During the tutorial a cover keeps touches off the panel.
+    void Uncover() const { Find("Mask").Hide(); }
 
     // ---- The progress of the making
 
@@ -63,18 +65,23 @@ public:
 
 private:
     void OnCreate() override;
-    void OnFrame() override;
 
     void SetTotal(Attribute attribute, int total);
+    void RecordTotals() const;
     void SetMonsInfo();
     void ShowMonster(Sprite picture);
     void ShowSkill(const std::optional<SkillInfo>& skill, int fs);
+    Image& LeaderImage(int pick) const;
 
     Handle<FunctionButtons> bottomFuncBtns;
     Handle<Text> textEvent;
     Handle<Pager> objCreateScroll;
     Handle<Object> objCreate;
     Handle<Slider> hatchSlider;
+    Handle<Text> textKind;
+    Handle<Text> textSize;
+    Handle<Text> textDispos;
+    Handle<Text> textTar;
     /// The card template and the list of its copies.
     Handle<Object> objDamage;
     Handle<Object> objDamageP;

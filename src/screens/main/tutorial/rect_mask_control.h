@@ -32,9 +32,10 @@ private:
 
     /// In the mask's own units.
     Rect TargetRect() const;
+    void PointAt(const Rect& place) const;
 
     Handle<Object> target;
-    /// An optional hand that points at the hole.
+    /// An optional hand that points at a target that is a control.
     Handle<Object> pointer;
     float shrinkTime = 0.15f;
     Vec2 halfSize{0};

@@ -17,7 +17,6 @@ class BottomWin;
 class CRoot;
 class TipsWin;
 class TopWin;
-enum class FucBtn;
 
 class UIController : public Component, public GameUi {
 public:
@@ -123,7 +122,7 @@ private:
     void ProcessWillDone();
     void ProcessBallCollection();
     void ProcessMainPower();
-    void OpenLeaderPick(bool& isHintGiven, int hintLine);
+    void OpenLeaderPick();
     void RandomEventHatchCall();
     void AnnounceEvent(const RandomEventInfo& event, EventApplier apply, Handle<Monstereak> monster);
 
@@ -132,7 +131,7 @@ private:
     Handle<BottomWin> hud;
     Handle<CRoot> CRootCrl;
     std::map<WindowType, Handle<Object>> windowDic;
-    std::map<WindowType, bool> openFlags;
+    std::map<WindowType, bool> openFlags{{WindowType::SummonerWindow, false}, {WindowType::HatchWindow, false}, {WindowType::MenuWindow, false}};
     Tween menuSlide;
 
     Handle<Image> ScreenShadow;

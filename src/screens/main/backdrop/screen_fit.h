@@ -1,0 +1,48 @@
+/// What fits the world and the windows to the shape of the screen.
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+namespace fc {
+
+/// Widens the view of the camera on its object on a very tall screen.
+class CameraAdapter : public Component {
+private:
+    void OnCreate() override;
+    void Fit() const;
+};
+
+/// Scales the canvas on its object more by the height on a wide screen than on a tall one.
+class CanvasAdaption : public Component {
+private:
+    int StepOrder() const override { return -2; }
+    void OnCreate() override;
+    void Fit() const;
+};
+
+/// How the screen compares with the reference size of the object named "Canvas".
+struct Scale2D {
+    /// The scales at which the reference rectangle covers the screen, and fits inside it.
+    static inline float outScreenScale = 1;
+    static inline float intScreenScale = 1;
+    static inline float resAspect = 1;
+    /// The main camera's view in world units.
+    static inline Vec2 cameraSize{0};
+
+    static void Init();
+};
+
+/// Follows the point between two fingers.
+class TouchCameraSize : public Component {
+public:
+    Touch oldTouch1;
+    Touch oldTouch2;
+    Vec2 touchCenter{0};
+    Vec2 worldCenter{0};
+
+private:
+    void OnFrame() override;
+};
+
+}  // namespace fc

@@ -1,0 +1,298 @@
+#include "screens/main/tutorial/guid_win.h"
+
+#include "engine/base/strings.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
+#include "framework/device/device.h"
+#include "framework/tr.h"
+#include "game/clock/time_controller.h"
+#include "game/game_controller.h"
+#include "game/setting_keys.h"
+#include "game/sound/audio_controller.h"
+#include "platform/storage/stored_settings.h"
+#include "screens/main/hud/bottom_win.h"
+#include "screens/main/hud/function_buttons.h"
+#include "screens/main/hud/top_win.h"
+#include "screens/main/tutorial/blink.h"
+#include "screens/main/tutorial/guide_lines.h"
+#include "screens/main/tutorial/rect_mask_control.h"
+#include "screens/main/windows/ui_controller.h"
+#include "tables/families/player_table.h"
+
+namespace fc {
+namespace {
+
+using namespace guide_line;
+
+constexpr Vec2 kBubbleAt{0, 695};
+constexpr Vec2 kBubbleAwayAt{1100, 695};
+constexpr float kBubbleSeconds = 0.5f;
+
+constexpr float kNameFieldAwayY = -1500;
+constexpr float kNameFieldSeconds = 0.3f;
+constexpr int kLongestName = 7;
+
+// The backdrop fades first and its picture after it.
+constexpr float kBackdropFadeSeconds = 1.1f;
+constexpr float kPictureFadeSeconds = 1;
+constexpr float kQuickFadeSeconds = 0.1f;
+
+constexpr int kStartingCoin = 15000;
+constexpr int kGraduationPrestige = 250;
+constexpr int kGraduationDiamonds = 150;
+constexpr int kRestartCoin = 5000;
+constexpr int kNewCyclePrestige = 150;
+constexpr int kNewCycleDiamonds = 150;
+
+void Unlock(FucBtn button) {
+    Ui().Hud().Buttons().BtnHatchUnlocked(button);
+    GuidWin::SetGuidMaskState(true);
+}
+
+void PayRestartGrant(GuidState greeting) {
+    if (greeting == GuidState::NewGamePlus) {
+        GameController::AddPrestige(kNewCyclePrestige);
+        GameController::AddDiamond(kNewCycleDiamonds);
+    }
+    GameController::AddCoin(kRestartCoin);
+    PlayerTable::SetPlayerNickName(GameController::playerNickName);
+}
+
+}  // namespace
+
+bool GuidWin::GetGuidDialogState() { return instance && instance->btnDialog->Self().IsShowing(); }
+
+void GuidWin::HideDialog() {
+    if (instance) instance->SetGuidDialogState(false, kWaiting, {});
+}
+
+void GuidWin::SetGuidMaskState(bool isShow) {
+    if (instance) instance->SetMaskState(isShow);
+}
+
+void GuidWin::SetGuidMaskRect(Object& target) {
+    if (instance) instance->maskControl->SetCurTarget(target);
+}
+
+void GuidWin::SetGuidSiblingIndex(int index) {
+    if (instance) instance->Self().SetSiblingIndex(index);
+}
+
+bool GuidWin::GuidBkgState() { return instance && instance->Bkg->IsActive(); }
+
+void GuidWin::GuidEyeBlinkRevEffect(Action action) {
+    if (instance) instance->blinkEffect->BlinkRevStatus(true, std::move(action));
+}
+
+void GuidWin::DeclareFields(Fields& fields) {
+    fields("Dialogs", Dialogs);
+    fields("Bkg", Bkg);
+    fields("btnDialog", btnDialog);
+    fields("textWords", textWords);
+    fields("maskControl", maskControl);
+    fields("nameField", nameField);
+    fields("btnName", btnName);
+    fields("blinkEffect", blinkEffect);
+    fields("myBlinkEffect", myBlinkEffect);
+}
+
+void GuidWin::OnCreate() {
+    instance = this;
+    Tutorial::guide = this;
+    WhenClicked(*btnDialog, [this] { OnBubbleClick(); });
+    WhenClicked(*btnName, [this] { OnNameClick(); });
+}
+
+void GuidWin::OnFirstFrame() {
+    Self().SetOffsetMax({0, -Device::Generation::topOffset});
+    if (!Tutorial::HasState()) Tutorial::SetTheGuidState(GuidState::BeforeNamed);
+    SetGuidInflunce(Tutorial::State());
+    Self().SetActive(!Tutorial::IsAccomplished());
+}
+
+void GuidWin::SetGuidState(GuidState state) {
+    if (state != GuidState::BeforeNamed && state != GuidState::AfterNamed) Bkg->Find("Doma").Hide();
+}
+
+void GuidWin::SetGuidInflunce(GuidState state) {
+    using enum GuidState;
+    if (state != ComeBack) SetGuidState(state);
+    if (state != BeforeNamed) btnDialog->Find<Text>("domuName").Set(Tr("渡姆"));
+
+    const auto resumeAt = [this](int line) {
+        FadeBackdrop(kQuickFadeSeconds, kQuickFadeSeconds);
+        SetGuidDialogState(true, line, {});
+    };
+    switch (state) {
+        case AfterNamed: return SetDialogWords(kAfterNamed);
+        case Hatch:
+        case Incursion: btnDialog->Self().Hide(); return FadeBackdrop(kBackdropFadeSeconds, kPictureFadeSeconds);
+        case AfterIncursion: return resumeAt(kIncursionOver);
+        case AfterHire: return resumeAt(kMenuButton);
+        case AfterResearch: return resumeAt(kResearchDone);
+        case ComeBack: return Greet(Tr("欢迎回来，魔神大人~"));
+        case NewGamePlus: return Greet(Tr("您将开始新的周目，所有地区防御都将增强，祝您好运~"));
+        default: return SetDialogWords(kAwakening);
+    }
+}
+
+void GuidWin::Greet(const std::string& greeting) {
+    dialogIdx = LineCount();
+    textWords->Set(greeting);
+    SetGuidDialogState(true, kResearchDone, {});
+    GameController::playerNickName = platform::StoredSettings::GetString(setting_key::kNickName);
+}
+
+void GuidWin::FadeBackdrop(float seconds, float imageSeconds) const {
+    Animate().Fade(Bkg->Get<Image>(), 0, seconds).OnComplete([=, this] {
+        Animate().Fade(Bkg->Find<Image>("Image"), 0, imageSeconds);
+    });
+}
+
+// ---- The bubble
+
+void GuidWin::SetGuidDialogState(bool isShow, int wIdx, Action action) {
+    SetMaskState(false);
+    btnDialog->interactable = false;
+    dialogTween.Kill();
+    isShow ? SlideBubbleIn(wIdx) : SlideBubbleOut();
+    TimeController::isStop = isShow;
+    if (!Tutorial::IsRestartGreeting()) SetDialogWords(wIdx);
+    onClickCallBack = std::move(action);
+}
+
+void GuidWin::SlideBubbleIn(int wIdx) {
+    Object& bubble = btnDialog->Self();
+    bubble.Show();
+    ComeToFront();
+    if (bubble.IsShowing() && GameController::gameStart) AudioController::PlayUISoundEffect(AudioSound::UI_GuidBar);
+    bubble.anchoredPosition = kBubbleAwayAt;
+    dialogTween =
+        Animate().AnchoredMove(bubble, kBubbleAt, kBubbleSeconds).OnComplete([=, this] { OnBubbleArrived(wIdx); });
+}
+
+void GuidWin::SlideBubbleOut() {
+    Object& bubble = btnDialog->Self();
+    dialogTween = Animate().AnchoredMove(bubble, kBubbleAwayAt, kBubbleSeconds).OnComplete([&bubble] { bubble.Hide(); });
+}
+
+void GuidWin::OnBubbleArrived(int wIdx) {
+    SetMaskState(wIdx != kResearchDone);
+    maskControl->SetCurTarget(btnDialog->Find("imgsize"));
+    btnDialog->interactable = true;
+
+    if (wIdx == kMakingStarted) FadeBackdrop(kBackdropFadeSeconds, kPictureFadeSeconds);
+    if (wIdx == kMenuButton) Unlock(FucBtn::Menu);
+}
+
+void GuidWin::SetDialogWords(int wIdx) {
+    if (wIdx >= 0 && wIdx < LineCount()) textWords->Set(Tr(Dialogs[wIdx]));
+    dialogIdx = Waits(wIdx) ? kWaiting : wIdx;
+}
+
+void GuidWin::SetMaskState(bool isShow) const {
+    maskControl->Self().SetActive(isShow);
+    btnDialog->interactable = !isShow;
+    isShow ? ComeToFront() : maskControl->ResetTarget(0, 0);
+}
+
+void GuidWin::ComeToFront() const {
+    // Until then the title and the story cover the window.
+    if (GameController::gameStart) Self().SetAsLastSibling();
+}
+
+void GuidWin::OnBubbleClick() {
+    const Action action = std::exchange(onClickCallBack, {});
+    if (dialogIdx == kWaiting) {
+        HideDialog();
+    } else if (dialogIdx == kAwakening) {
+        WakeUp();
+    } else if (dialogIdx == kAskName) {
+        AskName();
+    } else if (dialogIdx + 1 < LineCount()) {
+        ShowNextLine();
+    } else {
+        Finish();
+    }
+    if (action) action();
+}
+
+void GuidWin::ShowNextLine() {
+    const int line = dialogIdx + 1;
+    SetDialogWords(line);
+    if (line == kIntroduction) btnDialog->Find<Text>("domuName").Set(Tr("渡姆"));
+    if (line == kCreateButton) Unlock(FucBtn::Hatch);
+    if (line == kStaffButton) Unlock(FucBtn::Summ);
+    if (line == kCoinGrant) {
+        Ui().TopBar().CoinShakeAndBlinkUp(kStartingCoin);
+        SetMaskState(true);
+    }
+}
+
+void GuidWin::WakeUp() {
+    btnDialog->interactable = false;
+    const auto whenAwake = [this] {
+        SetDialogWords(kAskName);
+        btnDialog->interactable = true;
+        blinkEffect->Status(false);
+    };
+    myBlinkEffect->Blink(whenAwake, [this] { blinkEffect->Status(true); });
+}
+
+void GuidWin::Finish() {
+    btnDialog->Self().Hide();
+    Self().Hide();
+    Ui().Hud().Uncover();
+
+    if (Tutorial::IsRestartGreeting()) {
+        PayRestartGrant(Tutorial::State());
+    } else {
+        GameController::AddPrestige(kGraduationPrestige);
+        GameController::AddDiamond(kGraduationDiamonds);
+    }
+    Tutorial::SetTheGuidState(GuidState::Accomplished);
+    Ui().TopBar().EnableDiamondButton();
+}
+
+// ---- Naming
+
+void GuidWin::AskName() {
+    if (std::exchange(isDoShow, true)) return;
+    SetMaskState(true);
+    SlideNameField(0, [this] { nameField->Focus(); });
+}
+
+void GuidWin::OnNameClick() {
+    const std::string name = nameField->Value();
+    if (name.empty()) return textWords->Set(Tr("您的名字？魔神大人？"));
+    if (Utf16Length(name) > kLongestName) return textWords->Set(Tr("魔神大人，这么长的名字在伊瑞泽世界是用不了的哟！"));
+
+    SlideNameField(kNameFieldAwayY, [this, name] {
+        nameField->Self().Hide();
+        dialogIdx = kNamed;
+        textWords->Set(ReplaceAll(Tr(Dialogs.at(kNamed)), "XXXX", name));
+        isDoShow = false;
+        SetMaskState(false);
+        PlayerTable::SetPlayerNickName(name);
+        GameController::playerNickName = name;
+    });
+}
+
+void GuidWin::SlideNameField(float toY, Action then) {
+    const auto setUsable = [this](bool isUsable) {
+        nameField->Get<CanvasGroup>().interactable = isUsable;
+        btnDialog->interactable = isUsable;
+    };
+    setUsable(false);
+    nameField->Self().Show();
+    Animate().AnchoredMove(nameField->Self(), {0, toY}, kNameFieldSeconds).OnComplete([=] {
+        setUsable(true);
+        then();
+    });
+}
+
+}  // namespace fc
