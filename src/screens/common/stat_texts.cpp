@@ -19,10 +19,7 @@ Text& TextNamed(const Object& holder, std::string_view name) {
 
 }  // namespace
 
-Sprite IconOf(Attribute attribute) {
-    constexpr std::array kNames{"hp", "atk", "def", "intell", "spd", "chr"};
-    return Resources::GetSprite(fmt::format("Icons/Attribute/{}", kNames.at(IndexOf(attribute))));
-}
+Sprite IconOf(Attribute attribute) { return Resources::GetSprite(AttributeIconPath(attribute)); }
 
 Sprite IconOf(Ability ability) {
     constexpr std::array kNames{"mould", "spiritAttach", "initiation", "training"};

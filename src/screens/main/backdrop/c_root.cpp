@@ -57,7 +57,7 @@ void CRoot::OnLateFrame() {
     coldCauldron->SetActive(!cauldron || !cauldron->IsActive());
 }
 
-Object& CRoot::Fire(int candle) const { return Find(fmt::format("Bkg/candy{}/fire", candle)); }
+Object& CRoot::Fire(int candle) const { return Find(fmt::format("Room/Bkg/candy{}/fire", candle)); }
 
 void CRoot::FireBurn(int percent) {
     const auto candle = std::ranges::find_if(kCandles, [&](const Candle& one) { return percent >= one.fromPercent; });
@@ -75,17 +75,17 @@ void CRoot::FireDown() {
 
 void CRoot::ShowTarMap() {
     SorcererController::instance->HideSeats();
-    Find("Bkg/TarMap").Show();
+    Find("Room/Bkg/TarMap").Show();
 }
 
 void CRoot::HideTarMap() {
     SorcererController::instance->ShowSeats();
-    Find("Bkg/TarMap").Hide();
+    Find("Room/Bkg/TarMap").Hide();
 }
 
 void CRoot::ShowOrHideMysteryStore(bool isShow) { btnMysteryStore->Self().SetActive(isShow); }
 
-Image& CRoot::GetMagicTotemSprite() const { return Find<Image>("Bkg/MiddleBkg/magicTotem"); }
+Image& CRoot::GetMagicTotemSprite() const { return Find<Image>("Room/Bkg/MiddleBkg/magicTotem"); }
 
 void CRoot::ShowYearReword() {
     if (!yearReword) return;
@@ -115,8 +115,8 @@ void CRoot::HideYearReword() {
 }
 
 void CRoot::EathShake(Action then) {
-    Object& room = Find("Bkg");
-    Object& edge = Find("Edge");
+    Object& room = Find("Room/Bkg");
+    Object& edge = Find("Room/Edge");
     HowItShowUp::ShakeUp(room, room.anchoredPosition);
     HowItShowUp::ShakeUp(edge, edge.anchoredPosition, std::move(then));
 }

@@ -174,7 +174,7 @@ void BottomWin::AttributesImageJump(Attribute attribute) {
 }
 
 Image& BottomWin::LeaderImage(int pick) const {
-    return objCreate->Find<Image>(pick == 1 ? "Leader1/imgMain" : "Leader2/imgMain");
+    return objCreate->Find<Image>(pick == 1 ? "Details/Leader1/imgMain" : "Details/Leader2/imgMain");
 }
 
 void BottomWin::ResetMainImg() {
@@ -196,7 +196,7 @@ void BottomWin::UpdateSkillText(const SkillInfo& skill, int fs) { ShowSkill(skil
 
 void BottomWin::ShowSkill(const std::optional<SkillInfo>& skill, int fs) {
     skills[SlotOf(fs)] = skill;
-    Object& plate = objCreate->Find(fs == 1 ? "SkillA" : "SkillB");
+    Object& plate = objCreate->Find(fs == 1 ? "Details/SkillA" : "Details/SkillB");
     ShowSkillName(plate.Find<Text>("Text"), skill);
     if (!skill) plate.Find<Text>("Text").Set("");
     plate.Find("Hint").SetActive(!skill);

@@ -37,7 +37,6 @@ void TopWin::Init(GameDate date, int coin, int prestige, int diamond) {
     Find<Text>("textMoney").Set(FormatMoney(coin));
     Find<Text>("textP").Set(FormatMoney(prestige));
     Find<Text>("textDiamond").Set(diamond);
-    if (date.HasMysteryStore()) Ui().ShowOrHideMysteryStore(true);
 }
 
 void TopWin::DateTextUpdate(GameDate date) {

@@ -70,7 +70,7 @@ void AdsDemon::Offer() {
 }
 
 void AdsDemon::ShowAds() {
-    BrennicGame::Ads->ShowRewardVideo(*this, [this](bool isWatched) {
+    framework::BrennicGame::Ads->ShowRewardVideo(*this, [this](bool isWatched) {
         if (!isWatched) return;
         Pay();
         HideDemon();

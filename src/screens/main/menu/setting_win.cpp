@@ -39,7 +39,7 @@ void SettingWin::OnFirstFrame() {
     WhenClicked("btnExit", Exit);
     WhenClicked("btnShare", [this] {
         LogInfo("-- Share The Game --");
-        Device::Share::ShareImage(textureShare);
+        framework::Device::Share::ShareImage(textureShare);
     });
     WhenClicked("btnNgp", GameController::NewGamePlus);
     Self().Hide();

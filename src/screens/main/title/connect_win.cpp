@@ -7,7 +7,6 @@
 #include "framework/tr.h"
 #include "game/game_controller.h"
 #include "game/ports/screen_state.h"
-#include "game/sound/audio_controller.h"
 #include "screens/main/motion/typewriter_effect.h"
 #include "screens/main/tutorial/guid_win.h"
 #include "screens/main/windows/ui_controller.h"
@@ -77,7 +76,6 @@ void ConnectWin::OnClick() {
 void ConnectWin::End() {
     btnDialog->Self().Hide();
     Find("Dialog").Hide();
-    AudioController::BgmPlay(AudioSound::MU_Comm);
     Animate().Fade(Find<CanvasGroup>("bkg"), 0, kBackgroundFadeSeconds);
     Animate().Fade(Find<CanvasGroup>("imgRound"), 0, kRingFadeSeconds).OnComplete([this] {
         Self().Hide();

@@ -30,7 +30,6 @@ void LogoWindow::DeclareFields(Fields& fields) {
     fields("title", title);
     fields("logo", logo);
     fields("btnStart", btnStart);
-    fields("traditionalTitle", traditionalTitle);
     fields.Operation("ShowTitleFire", [this] { ShowTitleFire(); });
 }
 
@@ -42,9 +41,7 @@ void LogoWindow::OnEnable() {
 }
 
 void LogoWindow::OnFirstFrame() {
-    if (TableStore::languageType == LanguageType::Cnt) title->sprite = traditionalTitle;
     WhenClicked(*btnStart, [this] { GameStart(); });
-    AudioController::BgmPlay(AudioSound::MU_Logo);
     ShineLogo();
 }
 

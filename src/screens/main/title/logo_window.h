@@ -1,7 +1,6 @@
 /// The title. Its start button burns the name away, fades the picture, loads the tables and hands over to the story.
 #pragma once
 
-#include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 
 namespace fc {
@@ -27,8 +26,6 @@ private:
     Handle<Image> title;
     Handle<Image> logo;
     Handle<Button> btnStart;
-    /// The title in Traditional characters.
-    Sprite traditionalTitle;
 };
 
 }  // namespace fc

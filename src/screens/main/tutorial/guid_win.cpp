@@ -32,6 +32,7 @@ constexpr Vec2 kBubbleAt{0, 695};
 constexpr Vec2 kBubbleAwayAt{1100, 695};
 constexpr float kBubbleSeconds = 0.5f;
 
+constexpr float kNameFieldY = -480;
 constexpr float kNameFieldAwayY = -1500;
 constexpr float kNameFieldSeconds = 0.3f;
 constexpr int kLongestName = 7;
@@ -108,7 +109,7 @@ void GuidWin::OnCreate() {
 }
 
 void GuidWin::OnFirstFrame() {
-    Self().SetOffsetMax({0, -Device::Generation::topOffset});
+    Self().SetOffsetMax({0, -framework::Device::Generation::topOffset});
     if (!Tutorial::HasState()) Tutorial::SetTheGuidState(GuidState::BeforeNamed);
     SetGuidInflunce(Tutorial::State());
     Self().SetActive(!Tutorial::IsAccomplished());
@@ -144,7 +145,7 @@ void GuidWin::Greet(const std::string& greeting) {
     dialogIdx = LineCount();
     textWords->Set(greeting);
     SetGuidDialogState(true, kResearchDone, {});
-    GameController::playerNickName = platform::StoredSettings::GetString(setting_key::kNickName);
+    GameController::playerNickName = platform::StoredSettings::GetString(setting_keys::kNickName);
 }
 
 void GuidWin::FadeBackdrop(float seconds, float imageSeconds) const {
@@ -263,7 +264,7 @@ void GuidWin::Finish() {
 void GuidWin::AskName() {
     if (std::exchange(isDoShow, true)) return;
     SetMaskState(true);
-    SlideNameField(0, [this] { nameField->Focus(); });
+    SlideNameField(kNameFieldY, [this] { nameField->Focus(); });
 }
 
 void GuidWin::OnNameClick() {
@@ -289,7 +290,7 @@ void GuidWin::SlideNameField(float toY, Action then) {
     };
     setUsable(false);
     nameField->Self().Show();
-    Animate().AnchoredMove(nameField->Self(), {0, toY}, kNameFieldSeconds).OnComplete([=] {
+    Animate().LocalMoveY(nameField->Self(), toY, kNameFieldSeconds).OnComplete([=] {
         setUsable(true);
         then();
     });

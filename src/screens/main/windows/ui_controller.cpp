@@ -38,7 +38,7 @@ constexpr Vec2 kMenuTuckedAt{137, -99};
 constexpr float kMenuCloseSeconds = 0.2f;
 
 void MakeRoomForNotch(WindowType type, Object& window) {
-    const float inset = Device::Generation::topOffset;
+    const float inset = framework::Device::Generation::topOffset;
     if (inset < kSmallestNotch || NotchShifts(type) == 0) return;
     window.SetOffsetMax({window.OffsetMax().x, -inset * static_cast<float>(NotchShifts(type))});
 }
@@ -62,8 +62,6 @@ void UIController::DeclareFields(Fields& fields) {
 void UIController::OnCreate() {
     instance = this;
     GameController::UIController = this;
-    // Windows go on moving while the game is paused.
-    Tweens::SetUnscaledByDefault(true);
 
     UIRoot = Scene::FindByTag("UIRoot");
     CRootCrl = Scene::FindByTag("CRoot")->Get<CRoot>();
@@ -71,7 +69,7 @@ void UIController::OnCreate() {
 }
 
 void UIController::InitWindows() {
-    Device::Generation::JudgeDevice();
+    framework::Device::Generation::JudgeDevice();
     for (WindowType type : kWindowTypes) {
         const Handle<Object> window = UIRoot->TryFind(NameOf(type));
         if (!window) continue;
