@@ -6,10 +6,6 @@
 namespace fc {
 namespace {
 
-constexpr platform::PixelSize kUsualShape{540, 960};
-/// The usual one comes last, so that a test goes on with it.
-constexpr platform::PixelSize kShapes[] = {{540, 1200}, {768, 1024}, kUsualShape};
-
 /// Backdrops bleed past the screen and scrolled things pass its edge; anything else must lie on it.
 bool IsCutOff(const Control& control) {
     const Rect rect = ScreenRect(control.Self());
@@ -53,7 +49,7 @@ void GameTest::ExpectControlsInReach(std::string_view window) {
 }
 
 void GameTest::ExpectSoundLayout(std::string_view window) {
-    for (const platform::PixelSize shape : kShapes) {
+    for (const platform::PixelSize shape : kScreenShapes) {
         SCOPED_TRACE(testing::Message() << window << " at " << shape.x << 'x' << shape.y);
         driver->Resize(shape);
         ExpectTextsFit();

@@ -8,6 +8,10 @@
 
 namespace fc {
 
+inline constexpr platform::PixelSize kUsualShape{540, 960};
+/// The usual one comes last, so that a test goes on with it.
+inline constexpr platform::PixelSize kScreenShapes[] = {{540, 1200}, {768, 1024}, kUsualShape};
+
 class GameTest : public testing::Test {
 protected:
     GameTest();

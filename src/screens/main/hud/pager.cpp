@@ -50,7 +50,8 @@ void Pager::OnFrame() {
         View().content->anchoredPosition.x = -PageWidth() * static_cast<float>(page);
     }
     dots->SetActive(View().horizontal);
-    for (int i = 0; i < dots->ChildCount(); ++i) dots->Child(i).Get<Graphic>().color.a = i == page ? 1 : kOtherDotsAlpha;
+    for (int i = 0; i < dots->ChildCount(); ++i)
+        dots->Child(i).Get<Graphic>().color.a = i == page ? 1 : kOtherDotsAlpha;
 }
 
 }  // namespace fc

@@ -29,7 +29,8 @@ void SettingWin::DeclareFields(Fields& fields) { fields("textureShare", textureS
 
 void SettingWin::OnFirstFrame() {
     using platform::StoredSettings;
-    InitVolume("musicSlider", "btnMusic", StoredSettings::GetFloat(AudioController::kMusicVolumeKey, kDefaultMusicVolume),
+    InitVolume("musicSlider", "btnMusic",
+               StoredSettings::GetFloat(AudioController::kMusicVolumeKey, kDefaultMusicVolume),
                AudioController::SetMusicVolume);
     InitVolume("soundEffectSlider", "btnSoundEffect",
                StoredSettings::GetFloat(AudioController::kSoundVolumeKey, kDefaultSoundVolume),

@@ -48,8 +48,11 @@ void LogoWindow::OnFirstFrame() {
 void LogoWindow::ShineLogo() {
     auto& shine = logo->Get<Shine>();
     shine.factor = 1;
-    Animate().Member(shine, shine.factor, 0, kShineSeconds).SetEase(Ease::Linear).SetDelay(kShineDelay).OnComplete(
-        [this] { ShineLogo(); });
+    Animate()
+        .Member(shine, shine.factor, 0, kShineSeconds)
+        .SetEase(Ease::Linear)
+        .SetDelay(kShineDelay)
+        .OnComplete([this] { ShineLogo(); });
 }
 
 void LogoWindow::ShowTitleFire() const {
@@ -65,7 +68,9 @@ void LogoWindow::GameStart() {
     Animate().Fade(title->Find<CanvasGroup>("Fires"), 0, kButtonFadeSeconds);
 
     auto& burn = title->Get<Dissolve>();
-    Animate().Member(burn, burn.factor, 1, kDissolveSeconds).SetEase(Ease::Linear).OnComplete([this] { FadePicture(); });
+    Animate().Member(burn, burn.factor, 1, kDissolveSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        FadePicture();
+    });
 }
 
 void LogoWindow::FadePicture() {

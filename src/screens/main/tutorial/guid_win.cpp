@@ -178,7 +178,8 @@ void GuidWin::SlideBubbleIn(int wIdx) {
 
 void GuidWin::SlideBubbleOut() {
     Object& bubble = btnDialog->Self();
-    dialogTween = Animate().AnchoredMove(bubble, kBubbleAwayAt, kBubbleSeconds).OnComplete([&bubble] { bubble.Hide(); });
+    dialogTween =
+        Animate().AnchoredMove(bubble, kBubbleAwayAt, kBubbleSeconds).OnComplete([&bubble] { bubble.Hide(); });
 }
 
 void GuidWin::OnBubbleArrived(int wIdx) {

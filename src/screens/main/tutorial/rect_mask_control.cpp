@@ -58,8 +58,8 @@ void RectMaskControl::OnLateFrame() {
 
     const Rect wanted = TargetRect();
     for (const int axis : {0, 1}) {
-        halfSize[axis] =
-            SmoothDamp(halfSize[axis], wanted.Size()[axis] / 2, shrinkVelocity[axis], shrinkTime, Time::UnscaledDelta());
+        halfSize[axis] = SmoothDamp(halfSize[axis], wanted.Size()[axis] / 2, shrinkVelocity[axis], shrinkTime,
+                                    Time::UnscaledDelta());
     }
     Get<Spotlight>().hole = Rect::Around(wanted.Centre(), 2.0f * halfSize);
     if (pointer) PointAt(wanted);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/faults.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"

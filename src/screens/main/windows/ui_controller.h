@@ -131,7 +131,8 @@ private:
     Handle<BottomWin> hud;
     Handle<CRoot> CRootCrl;
     std::map<WindowType, Handle<Object>> windowDic;
-    std::map<WindowType, bool> openFlags{{WindowType::SummonerWindow, false}, {WindowType::HatchWindow, false}, {WindowType::MenuWindow, false}};
+    std::map<WindowType, bool> openFlags{
+        {WindowType::SummonerWindow, false}, {WindowType::HatchWindow, false}, {WindowType::MenuWindow, false}};
     Tween menuSlide;
 
     Handle<Image> ScreenShadow;

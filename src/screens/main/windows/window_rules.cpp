@@ -21,9 +21,10 @@ bool IsOverlay(WindowType type) {
 }
 
 bool IsKept(WindowType type) {
-    return IsAmong(type, {TopWindow, BottomWindow, HireWindow, GiveMakeWindow, TipsWindow, SkillTimeWindow, EventTip,
-                          ExchangeTip, SmallTip, CommTip, YearRewordTip, SalaryTableWin, GoToSelectBar, MspTip,
-                          MraceTip, TarMapTip, BragAboutTip, MskillTip, ResearchDoneTip, ResearchStartTip, CommonTip});
+    return IsAmong(
+        type, {TopWindow,   BottomWindow, HireWindow,   GiveMakeWindow, TipsWindow,      SkillTimeWindow,  EventTip,
+               ExchangeTip, SmallTip,     CommTip,      YearRewordTip,  SalaryTableWin,  GoToSelectBar,    MspTip,
+               MraceTip,    TarMapTip,    BragAboutTip, MskillTip,      ResearchDoneTip, ResearchStartTip, CommonTip});
 }
 
 bool IsAboveTopBar(WindowType type) { return IsAmong(type, {LogoWindow, HatchDoneWindow, IncursionDoneWindow}); }
