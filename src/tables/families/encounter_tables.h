@@ -17,6 +17,7 @@ public:
 
     /// Draws a kind of hero.
     static std::string GetWEncounter_WarriorNickName();
+    static int GetWEncounter_WarriorID(std::string_view nickname);
     /// Draws a personal name for a hero of that kind.
     static std::string GetWEncounter_WarriorName(std::string_view nickname);
     static std::string GetWEncounterName_ShiTou(std::string_view nickname);

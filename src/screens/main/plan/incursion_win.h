@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 #include "game/ports/window_screens.h"
 #include "tables/records.h"
@@ -62,17 +63,19 @@ private:
     void OnFrame() override;
 
     Object& PanelOf(PlanStep step) const;
-    void ShowChoice(PlanStep step, const std::string& name, const std::string& emblem);
+    void ShowChoice(PlanStep step, const std::string& name, Sprite emblem);
     void StepNext();
     void StepUp();
     void ShowPage();
     void ShowZone();
+    int PriceOf(PlanStep step) const;
     int BasePrice() const;
     int TotalPrice() const;
     float Surcharge() const;
     void ShowPrices();
     void Flash(Object& warning);
     void FollowWithGuide();
+    /// What the tutorial's player is to touch on this page; empty once that is done.
     Handle<Object> ChoiceToMake() const;
 
     void Authorize();

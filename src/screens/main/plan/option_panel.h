@@ -26,6 +26,7 @@ private:
     void OnEnable() override { Refresh(); }
     void AddButton(int row);
     void MarkChosen(int row);
+    std::string ButtonName(int row) const;
 
     /// The templates of a button, which has a child "Chosen", and of a vacant slot; and the parent of their copies.
     Handle<Object> btnTemplate;

@@ -1,6 +1,7 @@
 /// The option panels of the production plan: races, personalities and strengthening methods.
 #pragma once
 
+#include "engine/graphics/sprite.h"
 #include "screens/main/plan/option_panel.h"
 
 namespace fc {
@@ -36,5 +37,8 @@ private:
     void Describe(int row, Object& button) const override;
     void Choose(int row) override;
 };
+
+/// Empty for a method that has no emblem.
+Sprite MethodIcon(int strengthenId);
 
 }  // namespace fc
