@@ -29,7 +29,7 @@ constexpr float kCountShrinkSeconds = 0.1f;
 
 void HatchAnim::DeclareFields(Fields& fields) {
     fields("timeCount", timeCount);
-    fields("ballGameProps", ballGameProps);
+    fields("ballGameHint", ballGameHint);
 }
 
 void HatchAnim::OnCreate() {
@@ -58,7 +58,7 @@ void HatchAnim::SpiritCollectEnd() { OpenOrShut("spiritCollectEnd", false); }
 void HatchAnim::OpenOrShut(std::string_view clip, bool isOpen) const {
     AudioController::PlayUISoundEffect(AudioSound::UI_MagicGate_Boom);
     HatchAnimChange(clip);
-    for (const auto& prop : ballGameProps) prop->SetActive(isOpen);
+    ballGameHint->SetActive(isOpen);
 }
 
 void HatchAnim::SetTimeCountSate(bool isShown) { timeCount->SetActive(isShown); }

@@ -32,8 +32,7 @@ private:
     void OpenOrShut(std::string_view clip, bool isOpen) const;
 
     Handle<Object> timeCount;
-    /// What shows only during the spirit-ball game.
-    std::vector<Handle<Object>> ballGameProps;
+    Handle<Object> ballGameHint;
 
     Tween countPulse;
 };

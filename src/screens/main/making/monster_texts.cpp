@@ -1,7 +1,6 @@
 #include "screens/main/making/monster_texts.h"
 
 #include "engine/graphics/image.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "game/field/monstereak.h"
 #include "screens/common/skill_texts.h"
@@ -11,10 +10,9 @@
 namespace fc {
 namespace {
 
-void ShowSkill(const Component& owner, const Object& plate, const std::optional<SkillInfo>& skill, int fs) {
+void ShowSkill(const Component& owner, Object& plate, const std::optional<SkillInfo>& skill, int fs) {
     ShowSkillName(plate.Find<Text>("Text"), skill);
-    plate.Get<TouchArea>().onPress.Set(owner, [skill, fs] { ShowSkillPopup(skill, fs); });
-    plate.Get<TouchArea>().onRelease.Set(owner, HideSkillPopup);
+    DescribeWhileHeld(owner, plate, fs, [skill] { return skill; });
 }
 
 }  // namespace

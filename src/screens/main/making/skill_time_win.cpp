@@ -5,7 +5,6 @@
 #include "engine/base/random.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
@@ -63,9 +62,6 @@ void SkillTimeWin::OnCreate() {
         });
     }
     WhenClicked("btnConfirm", [this] { summPanel->IsActive() && summoner ? Appoint() : Finish(); });
-    Object& skillPlate = summPanel->Find("Skill");
-    skillPlate.Get<TouchArea>().onPress.Add(*this, [this] { ShowSkillPopup(SkillOnOffer(), static_cast<int>(pick)); });
-    skillPlate.Get<TouchArea>().onRelease.Add(*this, HideSkillPopup);
 }
 
 void SkillTimeWin::OnEnable() {
@@ -75,6 +71,7 @@ void SkillTimeWin::OnEnable() {
     Find("mouldAttr").SetActive(IsFirstPick());
     Find("intellAttr").SetActive(!IsFirstPick());
     for (Attribute attribute : ThrowsOf(pick)) AttributeTexts(GainPanel())[attribute].Set(0);
+    DescribeWhileHeld(*this, summPanel->Find("Skill"), static_cast<int>(pick), [this] { return SkillOnOffer(); });
     summPanel->Show();
     tutomGo->Hide();
     Find("btnConfirm").Show();
