@@ -31,7 +31,9 @@ std::string EncounterTables::GetWEncounter_WarriorNickName() {
     return heroes.AtPosition(DrawPosition(heroes.ConfigList.size())).Get(&IModel::NickName);
 }
 
-int EncounterTables::GetWEncounter_WarriorID(std::string_view nickname) { return heroes.ByKey(nickname).Get(&IModel::ID); }
+int EncounterTables::GetWEncounter_WarriorID(std::string_view nickname) {
+    return heroes.ByKey(nickname).Get(&IModel::ID);
+}
 
 std::string EncounterTables::GetWEncounter_WarriorName(std::string_view nickname) {
     return DrawLine(heroes.ByKey(nickname).Get(&WEncounterConfig::nameList));

@@ -84,7 +84,8 @@ void DamagePlane::WearDown(int weekLive) const {
         if (weekLive <= 1 || Random::Range(0, 100) < kMajestyDodgePercent) return;
     }
     const float floor = kNaturalSelectionFloor * monster.fmhp;
-    const bool isSheltered = IsLordSkill(monster.skill_A, LordSkill::NaturalSelection) && weekLive <= kNaturalSelectionWeeks;
+    const bool isSheltered =
+        IsLordSkill(monster.skill_A, LordSkill::NaturalSelection) && weekLive <= kNaturalSelectionWeeks;
     monster.fhp = isSheltered && monster.fhp <= floor ? floor : monster.fhp - kWearPerTick * monster.fmhp;
 }
 

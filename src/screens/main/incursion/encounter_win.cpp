@@ -38,7 +38,9 @@ constexpr float kMonthSeconds = GameDate::kWeeksPerMonth * TimeController::weekT
 
 int DrawIn(std::pair<int, int> range) { return Random::Range(range.first, range.second + 1); }
 
-std::string ForAMonth(const std::string& change) { return fmt::format("{}{}{}", change, kDefenceChange, Tr("%一个月")); }
+std::string ForAMonth(const std::string& change) {
+    return fmt::format("{}{}{}", change, kDefenceChange, Tr("%一个月"));
+}
 
 }  // namespace
 
@@ -86,7 +88,8 @@ void EncounterWin::InitOrUpdateText() const {
         Find<Image>("Field/imgWarrior").sprite = picture;
     }
     Find<Text>("Choices/desc")
-        .Set(Tr("魔神大人！入侵过程中您的怪兽") + "\n" + monster.name + Tr("遭遇了") + "\n" + warrior.name + Tr("的抵御！"));
+        .Set(Tr("魔神大人！入侵过程中您的怪兽") + "\n" + monster.name + Tr("遭遇了") + "\n" + warrior.name +
+             Tr("的抵御！"));
     for (const auto& [move, path] : kMoveButtons) Find(path).Find<Text>("Text").Set(monster.NameOf(move));
 }
 
@@ -155,7 +158,8 @@ void EncounterWin::RunAway() {
                          ConfigController::GetWEcounterName_Espex(warriorKind);
     const bool hasEscaped = Random::Range(1.0f, 100.0f) < chance;
     if (!hasEscaped) hpEndv = 0;
-    Ui().ShowTips(hasEscaped ? NarrateEscape(monster, warrior) : NarrateFailedEscape(monster, warrior, monstereak->kind));
+    Ui().ShowTips(hasEscaped ? NarrateEscape(monster, warrior)
+                             : NarrateFailedEscape(monster, warrior, monstereak->kind));
     Close();
 }
 

@@ -108,7 +108,8 @@ void IncursionDoneWin::Confirm() const {
     Ui().UpdateEventText("");
     if (!Ui().Hud().HasCards()) Ui().CreateObjSetBack();
 
-    const bool isWorldConquered = ConfigController::GetTarZonePopulationByTarkingdomId(ConfigController::kZoneCount) <= 0;
+    const bool isWorldConquered =
+        ConfigController::GetTarZonePopulationByTarkingdomId(ConfigController::kZoneCount) <= 0;
     if (Tutorial::IsAccomplished() && !isWorldConquered) {
         GameController::instance->GetRandomMsp();
         GameController::instance->GetRandomMrace(hasZoneFallen);

@@ -19,7 +19,9 @@ constexpr int kBlueBallsPerYellow = 3;
 constexpr int kRedBallPenalty = 3;
 
 int BonusOf(Attribute attribute) {
-    const auto caught = [&](BallColor color) { return SorcererController::Caught(color).byAttribute[IndexOf(attribute)]; };
+    const auto caught = [&](BallColor color) {
+        return SorcererController::Caught(color).byAttribute[IndexOf(attribute)];
+    };
     const int goodBalls = caught(BallColor::Blue) + caught(BallColor::Yellow) * kBlueBallsPerYellow;
     return goodBalls * GameController::curTotemId - caught(BallColor::Red) * kRedBallPenalty;
 }

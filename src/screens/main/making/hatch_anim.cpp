@@ -34,7 +34,8 @@ void HatchAnim::DeclareFields(Fields& fields) {
 
 void HatchAnim::OnCreate() {
     auto& animator = Get<SpriteAnimator>();
-    for (const auto& link : kChain) animator.AtEnd(link.first).Add(*this, [this, link] { HatchAnimChange(link.second); });
+    for (const auto& link : kChain)
+        animator.AtEnd(link.first).Add(*this, [this, link] { HatchAnimChange(link.second); });
     animator.AtEnd("spiritCollectStart").Add(*this, [] { SorcererController::instance->DrawSpBalls(); });
     animator.AtEnd("spiritCollectEnd").Add(*this, SorcererController::CollectionEnd);
 }

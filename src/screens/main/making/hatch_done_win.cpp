@@ -64,8 +64,9 @@ void HatchDoneWin::ShowPicture() const {
 }
 
 void HatchDoneWin::Upload() const {
-    Server::UpdaLoadPlayerInfo(GameController::playerNickName, platform::StoredSettings::GetInt(setting_keys::kHatchNumb),
-                               monstereak->RecordAsBest(), SorcererController::GetThePowerTopSummonerInfo());
+    Server::UpdaLoadPlayerInfo(GameController::playerNickName,
+                               platform::StoredSettings::GetInt(setting_keys::kHatchNumb), monstereak->RecordAsBest(),
+                               SorcererController::GetThePowerTopSummonerInfo());
 }
 
 void HatchDoneWin::TakeTypedName() {
@@ -85,8 +86,9 @@ void HatchDoneWin::Confirm() {
     const bool isTutorialsFirst = Tutorial::IsUpTo(GuidState::Incursion);
     monstereak->ConfirmResult();
     if (Monstereak::isSameToP) {
-        Ui().ShowTips(Tr("魔神大人！") + monstereak->tar +
-                      Tr("已制定出应急方案，将有效针对该组合的怪物。下次制造时需要更换怪物的个性组合，打他们一个措手不及！"));
+        Ui().ShowTips(
+            Tr("魔神大人！") + monstereak->tar +
+            Tr("已制定出应急方案，将有效针对该组合的怪物。下次制造时需要更换怪物的个性组合，打他们一个措手不及！"));
     }
     Ui().CreateObjDoScrollTo();
     if (isTutorialsFirst) Tutorial::ShowLine(guide_line::kMonsterSentOut);

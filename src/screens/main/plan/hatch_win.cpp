@@ -12,8 +12,10 @@ namespace fc {
 namespace {
 
 const std::map<HatchSubWin, std::string> kButtons{
-    {HatchSubWin::Default, "btnConfirm"},           {HatchSubWin::Kind, "Selection1/btnMonsterKinds"},
-    {HatchSubWin::Sp, "Selection2/btnMonsterSp"},   {HatchSubWin::Size, "Selection1/btnMonsterSize"},
+    {HatchSubWin::Default, "btnConfirm"},
+    {HatchSubWin::Kind, "Selection1/btnMonsterKinds"},
+    {HatchSubWin::Sp, "Selection2/btnMonsterSp"},
+    {HatchSubWin::Size, "Selection1/btnMonsterSize"},
     {HatchSubWin::Tar, "Selection2/btnAttackTarget"},
 };
 

@@ -33,7 +33,8 @@ void TarInfoWin::InfoTextUpdate(const TarkingdomInfo& zone) {
     Find("Lock").SetActive(!isUnlocked);
     Find<Text>("textName").Set(zone.unlockedProcess == kFullyDestroyed ? ConqueredNotice() : name);
     Find<Text>("textPopulation").Set(isUnlocked ? std::to_string(zone.population) : Tr("？？？"));
-    Find<Text>("textDefine").Set(isUnlocked ? defences + "\n" + weaknesses : Tr("继续破坏前一个地区，才能找到来这里的路"));
+    Find<Text>("textDefine")
+        .Set(isUnlocked ? defences + "\n" + weaknesses : Tr("继续破坏前一个地区，才能找到来这里的路"));
     Find<Text>("btnConfirm/Text").Set(isUnlocked ? Tr("投放") : Tr("好的"));
 }
 
