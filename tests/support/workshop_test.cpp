@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "game/game_controller.h"
+#include "game/making/making.h"
 #include "screens/main/windows/ui_controller.h"
+#include "tables/config_controller.h"
 
 namespace fc {
 namespace {
@@ -59,6 +61,15 @@ void WorkshopTest::StartInWorkshop() {
     PassOpening();
 }
 
+void WorkshopTest::StartOnTitle() {
+    Start().StepUntil([this] { return driver->CanTap("btnStart"); }, kOpeningSeconds);
+}
+
+void WorkshopTest::StartAsNewPlayer() {
+    Start();
+    PassOpening();
+}
+
 void WorkshopTest::PassOpening() {
     TapWhenReady("btnStart");
     for (double waited = 0; !GameController::gameStart; waited += kSettleSeconds) {
@@ -72,6 +83,17 @@ void WorkshopTest::TapWhenReady(std::string_view path, double atMostSeconds) {
     driver->StepUntil([&] { return driver->CanTap(path); }, atMostSeconds);
     driver->Tap(path);
     if (driver->IsRunning()) driver->Step(kSettleSeconds);
+}
+
+void WorkshopTest::StartMaking() {
+    constexpr int kPrice = 1000;
+    Making::Start({.size = Msize::Mid,
+                   .kind = ConfigController::GetMonsterRaceByIdx(1),
+                   .sp = ConfigController::GetMspUnlockedByIdx(1),
+                   .tar = ConfigController::GetTarByTarkingdomId(1),
+                   .strengthenId = 1},
+                  kPrice);
+    if (IsOpen(WindowType::TipsWindow)) driver->Tap("TipsWindow/Buttons/btnConfirm");
 }
 
 void WorkshopTest::Open(WindowType window) {

@@ -38,11 +38,17 @@ public:
     /// Taps through the title and the story, as after a restart, until game time may run.
     void PassOpening();
 
+    /// Starts the game on the empty folder and waits on the title, or goes on to the guide's first line.
+    void StartOnTitle();
+    void StartAsNewPlayer();
+
     // ---- Playing
 
     Driver& Play() { return *driver; }
     /// Waits until a touch gets to that object, taps it, and lets slides and shadows finish.
     void TapWhenReady(std::string_view path, double atMostSeconds = 10);
+    /// Starts a making of the first race and personality against zone 1, as an authorized plan does.
+    void StartMaking();
     /// Opens the window through the registry and lets it settle.
     void Open(WindowType window);
     bool IsOpen(WindowType window) const;
