@@ -13,7 +13,7 @@ using testing::HasSubstr;
 
 TEST(MoneyText, IsCutToOneDecimal) {
     const std::pair<int, const char*> kCases[] = {
-        {-350, "-350"},     {99'999, "99999"},    {100'000, "100K"},     {123'456, "123.4K"},
+        {-350, "-350"},      {99'999, "99999"},   {100'000, "100K"},     {123'456, "123.4K"},
         {999'999, "999.9K"}, {1'000'000, "1.0M"}, {12'345'678, "12.3M"}, {2'147'482'647, "2.1B"},
     };
     for (const auto& [amount, text] : kCases) EXPECT_EQ(FormatMoney(amount), text);
@@ -91,10 +91,16 @@ TEST_F(Hud, ExitSavesTheMaking) {
     EXPECT_FLOAT_EQ(Making::processValue, progress);
 }
 
-TEST_F(Hud, AnImpPaysItsLastOfferOrLeavesAfterFifteenSeconds) {
+TEST_F(Hud, AnImpLeavesAfterFifteenSecondsOrWhenItHasPaidItsLastOffer) {
     StartInWorkshop();
     auto& imp = driver->Find("AdsDemon2(Clone)").Get<AdsDemon>();
     const std::string path = imp.Self().Path();
+    imp.ShowDemon();
+    driver->Step(15);
+    EXPECT_TRUE(driver->CanTap(path));
+    driver->Step(1.5);
+    EXPECT_FALSE(driver->CanTap(path));
+
     imp.ShowDemon();
     TapWhenReady(path);
     TapWhenReady("AdsPanel/btnNo");
@@ -103,12 +109,6 @@ TEST_F(Hud, AnImpPaysItsLastOfferOrLeavesAfterFifteenSeconds) {
     TapWhenReady("AdsPanel/btnOk");
     driver->Step(4);
     EXPECT_EQ(GameController::curDiamond, save.diamond + imp.Reward());
-    EXPECT_FALSE(driver->CanTap(path));
-
-    imp.ShowDemon();
-    driver->Step(15);
-    EXPECT_TRUE(driver->CanTap(path));
-    driver->Step(1.5);
     EXPECT_FALSE(driver->CanTap(path));
 }
 

@@ -41,25 +41,28 @@ TEST_F(WindowRegistry, OverlaysCloseNothingAndOtherWindowsCloseAllButTheKept) {
 
 TEST_F(WindowRegistry, ATipRunsOnlyItsOwnActionOnce) {
     std::string ran;
-    const auto ask = [&] { Ui().ShowTips("wipe?", true, [&] { ran += "yes "; }, [&] { ran += "no "; }); };
+    const auto ask = [&] {
+        Ui().ShowTips(
+            "wipe?", true, [&] { ran += "yes "; }, [&] { ran += "no "; });
+    };
 
     ask();
-    driver->Tap("TipsWindow/Buttons/btnClose");
+    TapWhenReady("TipsWindow/Buttons/btnClose");
     Ui().ShowTips("news");
     EXPECT_FALSE(driver->IsShowing("TipsWindow/Buttons/btnClose"));
-    driver->Tap("TipsWindow/Buttons/btnConfirm");
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
     EXPECT_EQ(ran, "no ");
 
     // A question that is replaced unanswered leaves nothing behind either.
     ask();
     Ui().ShowTips("news");
-    driver->Tap("TipsWindow/Buttons/btnConfirm");
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
     EXPECT_EQ(ran, "no ");
 
     // An action may ask the next question.
     Ui().ShowTips("sure?", true, ask, {});
-    driver->Tap("TipsWindow/Buttons/btnConfirm");
-    driver->Tap("TipsWindow/Buttons/btnConfirm");
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
     EXPECT_EQ(ran, "no yes ");
 }
 

@@ -80,7 +80,8 @@ void ShowMenuLesson(WorkshopTest& game) {
 
 void ShowQuestion(WorkshopTest& game) {
     game.StartInWorkshop();
-    Ui().ShowTips(Tr("恭喜大魔神！您已消灭当前所有的地区，要开启新的周目吗？新的周目中，所有地区的防御都将提升"), true, {}, {});
+    Ui().ShowTips(Tr("恭喜大魔神！您已消灭当前所有的地区，要开启新的周目吗？新的周目中，所有地区的防御都将提升"), true,
+                  {}, {});
 }
 
 void ShowFame(WorkshopTest& game) {

@@ -32,8 +32,8 @@ constexpr Vec2 kBubbleAt{0, 695};
 constexpr Vec2 kBubbleAwayAt{1100, 695};
 constexpr float kBubbleSeconds = 0.5f;
 
-constexpr float kNameFieldY = -480;
-constexpr float kNameFieldAwayY = -1500;
+constexpr float kNameFieldY = 400;
+constexpr float kNameFieldAwayY = -1100;
 constexpr float kNameFieldSeconds = 0.3f;
 constexpr int kLongestName = 7;
 
@@ -114,6 +114,8 @@ void GuidWin::OnFirstFrame() {
     SetGuidInflunce(Tutorial::State());
     Self().SetActive(!Tutorial::IsAccomplished());
 }
+
+void GuidWin::OnFrame() { btnDialog->Find("More").SetActive(btnDialog->interactable && !isDoShow); }
 
 void GuidWin::SetGuidState(GuidState state) {
     if (state != GuidState::BeforeNamed && state != GuidState::AfterNamed) Bkg->Find("Doma").Hide();
@@ -290,8 +292,9 @@ void GuidWin::SlideNameField(float toY, Action then) {
         btnDialog->interactable = isUsable;
     };
     setUsable(false);
-    nameField->Self().Show();
-    Animate().LocalMoveY(nameField->Self(), toY, kNameFieldSeconds).OnComplete([=] {
+    Object& field = nameField->Self();
+    field.Show();
+    Animate().AnchoredMove(field, {field.anchoredPosition.x, toY}, kNameFieldSeconds).OnComplete([=] {
         setUsable(true);
         then();
     });

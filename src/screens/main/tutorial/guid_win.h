@@ -41,6 +41,7 @@ private:
 
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
     void SetGuidInflunce(GuidState state);
     void Greet(const std::string& greeting);
