@@ -57,6 +57,7 @@ bool IsSpiritBallLying() {
 
 void UIController::DeclareFields(Fields& fields) {
     fields("ScreenShadow", ScreenShadow);
+    fields("unlistedWindows", unlistedWindows);
     fields("impTemplates", impTemplates);
 }
 
@@ -197,6 +198,7 @@ bool UIController::AnyFontableObjActive() {
 
 bool UIController::IsAnyWindowOpen() {
     using enum WindowType;
+    if (std::ranges::any_of(unlistedWindows, &Object::IsActive)) return true;
     Handle<Object> staysInFront;
     for (const auto& [type, window] : windowDic) {
         if (type == TopWindow || type == BottomWindow || !IsOpen(type)) continue;

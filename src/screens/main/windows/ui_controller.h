@@ -131,6 +131,8 @@ private:
     Handle<BottomWin> hud;
     Handle<CRoot> CRootCrl;
     std::map<WindowType, Handle<Object>> windowDic;
+    /// Windows that have no type of their own, and pause the game all the same.
+    std::vector<Handle<Object>> unlistedWindows;
     std::map<WindowType, bool> openFlags{
         {WindowType::SummonerWindow, false}, {WindowType::HatchWindow, false}, {WindowType::MenuWindow, false}};
     Tween menuSlide;

@@ -1,0 +1,51 @@
+/// The places where recruiters are sent: what each costs, how long it takes and whom it brings. It also stores which
+/// recruitments have been paid for and not yet collected.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "game/staff/sorcerer_controller.h"
+
+namespace fc {
+
+struct RecruitPlace {
+    /// A share of the rolls, and the candidate that they give.
+    struct Band {
+        int width;
+        int vocationLevel;
+        int summLevel;
+        /// These rolls bring the demon king instead, when he is at this place.
+        bool isDiablo = false;
+    };
+
+    static constexpr int kRolls = 100;
+
+    /// What the player's table stores.
+    int id;
+    /// Its scroll in the window.
+    std::string_view button;
+    int cost;
+    int weeks;
+    /// Source texts.
+    const char* confirmText;
+    const char* weekWord;
+    std::array<Band, 4> bands;
+
+    /// The candidate for a roll below `kRolls`. `diabloId` is the demon king who can be met here; 0 for none.
+    CandidateDraw RandomHireData(int roll, int diabloId = 0) const;
+};
+
+std::span<const RecruitPlace> PrestigePlaces();
+std::span<const RecruitPlace> DiamondPlaces();
+
+/// The player's table has room for one place. When both kinds run, the earlier waits in a stored setting.
+class StoredRecruitments {
+public:
+    static bool Has(const RecruitPlace& place);
+    static void Add(const RecruitPlace& place);
+    static void Remove(const RecruitPlace& place);
+};
+
+}  // namespace fc

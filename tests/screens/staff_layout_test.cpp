@@ -1,0 +1,84 @@
+#include "game/field/monstereak_controller.h"
+#include "game/staff/sorcerer_controller.h"
+#include "screens/management/staff/hire_win.h"
+#include "screens/window_layout.h"
+#include "support/staff_steps.h"
+
+namespace fc {
+namespace {
+
+void StartWithVeterans(WorkshopTest& game) {
+    game.save.staff = 6;
+    game.save.totemId = 6;
+    FirstEmployee(game).update({{"summLevel", 9}, {"expCur", 999}, {"abtMould", 9999}, {"wage", 123456}});
+    for (const int row : {1, 5, 9, 10, 13, 17}) GiveMaterial(game, row, row * row);
+    for (const int row : {1, 4, 8}) GiveBook(game, row, 2);
+    game.StartInWorkshop();
+}
+
+/// A case that is reached by these taps from the workshop.
+WindowCase After(std::string name, std::string window, std::vector<std::string> taps) {
+    return {std::move(name), std::move(window), [taps](WorkshopTest& game) {
+                StartWithVeterans(game);
+                for (const std::string& path : taps) game.TapWhenReady(path);
+                game.Play().Step(1.5);
+            }};
+}
+
+WindowCase Opened(std::string name, WindowType type, std::vector<std::string> taps = {}, std::string part = {}) {
+    return {std::move(name), part.empty() ? std::string(NameOf(type)) : part, [type, taps](WorkshopTest& game) {
+                game.save.coin = -123456;
+                game.save.diamond = 150;
+                StartWithVeterans(game);
+                game.Open(type);
+                for (const std::string& path : taps) game.TapWhenReady(path);
+            }};
+}
+
+WindowCase Hiring(std::string name, CandidateDraw draw) {
+    return {std::move(name), "HireWindow", [draw](WorkshopTest& game) {
+                StartWithVeterans(game);
+                SorcererController::instance->PreHireSummoner(3, [&] { return draw; });
+                HireWin::Open([] {});
+                game.Play().Step(2);
+            }};
+}
+
+WindowCase Ceremony(std::string name, int taps) {
+    return {std::move(name), "WordsPanel", [taps](WorkshopTest& game) {
+                game.StartInWorkshop();
+                MonstereakController::mostSumInfo = {.monsName = "七个字的大怪兽", .sumAttr = 99999};
+                game.Open(WindowType::YearRewordTip);
+                game.TapWhenReady("YearRewordTip/Frame/btnOk");
+                ListenToHost(game, taps);
+                game.Play().Step(1.5);
+            }};
+}
+
+void ShowResultBar(WorkshopTest& game) {
+    game.Rows("PlyaerInfoConfig.json").front()["curHirePlace"] = 5;
+    game.StartInWorkshop();
+    PlayUntil(game, "DiaGoToSelectBar/Frame/btnGo", 70);
+    game.Play().Step(1);
+}
+
+const std::string kTrain = "SummInfoPanel(Clone)/btnTrain";
+
+CHECK_WINDOW_LAYOUTS(Staff, After("Staff", "SummonerWindow", {"btnSumm"}),
+                     After("Firing", "CommTip", {"btnSumm", "SummInfoPanel(Clone)/btnFire"}),
+                     After("PrestigePlaces", "PreHireWindow", {"btnSumm", "btnRecruit1"}),
+                     After("DiamondPlaces", "DiaPreHireWindow", {"btnSumm", "btnRecruit2"}),
+                     After("RecruitQuestion", "GoToSelectBar", {"btnSumm", "btnRecruit1", "btnStoneCity"}),
+                     WindowCase{"RecruitResult", "DiaGoToSelectBar", ShowResultBar},
+                     Hiring("Candidate", {.summLevel = 3, .vocationLevel = 4}),
+                     Hiring("DemonKing", {.isDiablo = true, .diabloId = 1}),
+                     After("Training", "TrainWindow", {"btnSumm", kTrain}),
+                     After("UseBook", "UseGoodsDetailsWindow", {"btnSumm", kTrain, "summBookItem(Clone)/btnItem"}),
+                     Opened("Wages", WindowType::SalaryTableWin), Opened("Invitation", WindowType::YearRewordTip),
+                     Ceremony("PlayerWins", 2), Ceremony("RivalWins", 4),
+                     Opened("Bankruptcy", WindowType::BankruptWindow),
+                     Opened("Restart", WindowType::BankruptWindow, {"btnRestartWin"}, "restartWin"),
+                     Opened("Resume", WindowType::BankruptWindow, {"btnResumeWin", "btnResumeOk"}, "resumeWin"));
+
+}  // namespace
+}  // namespace fc
