@@ -164,6 +164,7 @@ void CheckPlans() {
     EXPECT_THAT(KeysOf(Tables::ConfigMsizeLockerMgr), testing::UnorderedElementsAre("Big", "Mid", "Small"));
     EXPECT_THAT(KeysOf(Tables::ConfigStrengthenMgr), AllOf(SizeIs(Ge(5)), AreDistinct()));
     EXPECT_EQ(Tables::GetStrengthenNameByIdx(1), Tr("标准制造"));
+    EXPECT_THAT(Tr("标准制造"), AnyOf("标准制造", "標準製造")) << "the converter needs its corrections";
 
     int race = 0;
     int personality = 0;
