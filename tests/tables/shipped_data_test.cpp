@@ -6,8 +6,11 @@
 
 #include "common/dictionary_xml.h"
 #include "engine/base/strings.h"
+#include "engine/engine.h"
+#include "engine/resources.h"
 #include "platform/codec/codec.h"
 #include "platform/storage/files.h"
+#include "platform/storage/shipped_folder.h"
 #include "support/shipped_tables.h"
 
 namespace fc {
@@ -391,11 +394,65 @@ void CheckLore() {
         for (int picture = 1; picture <= (hasSix ? 6 : 5); ++picture)
             pictureIds.push_back(std::to_string(race.ID * 10 + picture));
     });
-    EXPECT_EQ(ColumnOf(Tables::monsterStoryConfig.MinMaxScrollViewTable, &MonsterCustomClass::id), pictureIds);
+    const auto& monsters = Tables::monsterStoryConfig.MinMaxScrollViewTable;
+    ASSERT_EQ(ColumnOf(monsters, &MonsterCustomClass::id), pictureIds);
+    for (const MonsterCustomClass& monster : monsters) {
+        EXPECT_EQ(monster.race, names.RaceFolder(ParseInt(monster.id).value() / 10)) << monster.id;
+    }
     for (int artNumber : kArtNumbers) {
         EXPECT_THAT(Tables::summStoryConfig.GetDescriptionById(artNumber), Not(AnyOf("", Tr("我是大魔王！"))))
             << artNumber;
     }
+}
+
+MATCHER(IsPicture, "") {
+    const Sprite sprite = Resources::TrySprite(arg);
+    return sprite && Files::Exists(Files::ShippedFolder() / sprite.Data()->file);
+}
+
+/// `path` is a format whose one argument is the row's ID.
+void ExpectPictureForEachRow(const auto& table, std::string_view path) {
+    ForEachRow(table, [&](const IModel& row) { EXPECT_THAT(fmt::format(fmt::runtime(path), row.ID), IsPicture()); });
+}
+
+void CheckMonsterPictures(const MonsterCustomClass& monster) {
+    const int number = ParseInt(monster.id).value() % 10;
+    EXPECT_EQ(monster.Icon, fmt::format("MonsterTexture/{0}/{0}{1}", monster.race, number));
+    EXPECT_THAT(monster.Icon, IsPicture());
+    ForEachRow(Tables::ConfigMonsEffectLevelMgr, [&](const IModel& level) {
+        const std::string folder = fmt::format("Grimorbit/{0}/Monster{1}/Materials/Monster{1}_{2}/", monster.race, number, level.ID);
+        EXPECT_THAT((Texts{folder + "back", folder + "front"}), Each(IsPicture()));
+    });
+}
+
+void CheckPictures() {
+    platform::ShippedFolder files;
+    const Engine engine{{.files = &files}};
+
+    ExpectPictureForEachRow(Tables::ConfigMonsterLockerMgr, "Icons/MRace/{}");
+    ExpectPictureForEachRow(Tables::ConfigStrengthenMgr, "Icons/MStrengthen/{}");
+    ExpectPictureForEachRow(Tables::ConfigTarkingdomMgr, "Map/zone{}");
+    ExpectPictureForEachRow(Tables::ConfigWEncounterMgr, "Figures/hero{}");
+    ExpectPictureForEachRow(Tables::ConfigOtherPlayerMgr, "Figures/rival{}");
+    for (const char* path : {"SummonerTexture/su_{}", "SummonerTexture/sh_{}", "SummonerTexture/summ{}"}) {
+        ExpectPictureForEachRow(Tables::ConfigSummDescMgr, path);
+    }
+    ForEachRow(Tables::ConfigSummDescMgr, [](const IModel& look) {
+        for (const char* folder : {"Animations/Summoner/", "Animations/Leader/"}) {
+            EXPECT_TRUE(Resources::TryClips(folder + std::to_string(look.ID))) << folder;
+        }
+    });
+    ForEachRow(Tables::ConfigTotemMgr, [](const IModel& totem) {
+        EXPECT_THAT(fmt::format("Icons/Totem/{}", totem.ID), IsPicture());
+        EXPECT_THAT(fmt::format("Icons/Totem/t_{}", totem.ID - 1), IsPicture());
+    });
+    ForEachRow(Tables::ConfigMspLockerMgr, [](const MspLockerConfig& row) {
+        EXPECT_THAT((Texts{"Icons/Msp/" + NameOf(row.level), "Icons/Msp/Level/" + NameOf(row.level)}), Each(IsPicture()));
+    });
+
+    EXPECT_THAT(ColumnOf(Tables::summStoryConfig.MinMaxScrollViewTable, &SomeCustomClass::Icon), Each(IsPicture()));
+    EXPECT_THAT(ColumnOf(Tables::monsterRaceConfig.MinMaxScrollViewTable, &MonsterRaceCustomClass::Icon), Each(IsPicture()));
+    std::ranges::for_each(Tables::monsterStoryConfig.MinMaxScrollViewTable, CheckMonsterPictures);
 }
 
 struct Topic {
@@ -419,6 +476,7 @@ constexpr Topic kTopics[] = {
     {"VerdictsAndEndings", CheckVerdictsAndEndings},
     {"Awards", CheckAwards},
     {"Lore", CheckLore},
+    {"Pictures", CheckPictures},
 };
 
 /// The code finds rows by translated names, so each set is held against the dictionaries of its own language.
