@@ -13,7 +13,7 @@ std::vector<int> GetRandomNums::GetRandomNumArray(int min, int max, int count) {
     std::iota(pool.begin(), pool.end(), min);
     std::vector<int> drawn;
     while (std::ssize(drawn) < count && !pool.empty()) {
-        int& picked = pool[DrawPosition(pool.size()) - 1];
+        int& picked = pool[DrawIndex(pool.size())];
         drawn.push_back(picked);
         picked = pool.back();
         pool.pop_back();
@@ -41,10 +41,12 @@ int DrawTruncated(FloatPair range) { return ToInt(DrawFloat(range)); }
 
 int DrawWhole(FloatPair range) { return SaturatingAdd(DrawTruncated({range.x - 1, range.y}), 1); }
 
-int DrawPosition(size_t count) { return Random::Range(0, static_cast<int>(count)) + 1; }
+size_t DrawIndex(size_t count) { return Random::Range(0, static_cast<int>(count)); }
+
+int DrawPosition(size_t count) { return static_cast<int>(DrawIndex(count)) + 1; }
 
 std::string DrawLine(const std::vector<std::string>& pool) {
-    if (!pool.empty()) return pool[DrawPosition(pool.size()) - 1];
+    if (!pool.empty()) return pool[DrawIndex(pool.size())];
     LogError("A pool of texts is empty.");
     return {};
 }

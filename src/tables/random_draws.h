@@ -25,7 +25,8 @@ int DrawTruncated(FloatPair range);
 /// A whole number from x to y, each as likely, for a range that starts at 1 or more.
 int DrawWhole(FloatPair range);
 
-/// A position, from 1, among `count`.
+/// An index, from 0, and a position, from 1, among `count`.
+size_t DrawIndex(size_t count);
 int DrawPosition(size_t count);
 /// A line of the pool; logs and gives the empty text if there is none.
 std::string DrawLine(const std::vector<std::string>& pool);

@@ -21,6 +21,7 @@ auto& lords = TableStore::ConfigDiabloMgr;
 
 /// Only the first rows ever show up for hire.
 constexpr int kLordsOnOffer = 3;
+constexpr int kHiringPlaces = 2;
 
 template <class Value, class Owner>
 std::vector<Value> ColumnOfFreeLords(Value Owner::*column) {
@@ -100,7 +101,7 @@ int DemonLordTable::GetOneRandomDiabloId() {
     return id;
 }
 
-int DemonLordTable::GetWhereDiabloShowUp() { return Random::Range(1, 3); }
+int DemonLordTable::GetWhereDiabloShowUp() { return DrawPosition(kHiringPlaces); }
 
 bool DemonLordTable::IfTheDiabloHired(int id) {
     const Row* lord = lords.SearchByID(id);

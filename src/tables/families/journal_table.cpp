@@ -49,8 +49,9 @@ void JournalTable::RecordSaved(int year, int month, int week, const std::string&
 }
 
 void JournalTable::RecordInsert(int year, int month, int week) {
+    const bool isNew = !journal.SearchByNickName(KeyOf(year, month, week));
     RowOfWeek(year, month, week);
-    journal.Save();
+    if (isNew) journal.Save();
 }
 
 void JournalTable::RecordAllDelete() {

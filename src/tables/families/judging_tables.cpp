@@ -15,6 +15,9 @@ auto& verdicts = TableStore::ConfigGiveMarkMgr;
 auto& names = TableStore::ConfigMonNameMgr;
 
 constexpr int kTopScore = 100;
+/// A score of 0 or less is judged as one of these.
+constexpr int kLeastPityScore = 3;
+constexpr int kMostPityScore = 6;
 
 bool Holds(FloatPair range, float value) { return range.x <= value && value < range.y; }
 
@@ -27,26 +30,32 @@ bool Earns(const MonsEffectLevelConfig& level, float avgScore, int imgBornCount)
            (topCount < kAnyScoreBelow || Holds(level.avgScoreZone, avgScore));
 }
 
+bool WasGiven(int verdict) { return std::ranges::count(JudgingTables::scoreIdx, verdict) > 0; }
+
+/// The index of a verdict that has not been given, or of any once all have. The first draw never counts.
+size_t DrawVerdictAmong(const std::vector<int>& candidates) {
+    const bool mustRepeat = std::ranges::all_of(candidates, WasGiven);
+    size_t index = DrawIndex(candidates.size());
+    do {
+        index = DrawIndex(candidates.size());
+    } while (!mustRepeat && WasGiven(candidates[index]));
+    return index;
+}
+
 }  // namespace
 
 int JudgingTables::GetMarkCount() { return verdicts.Count(); }
 
 int JudgingTables::GetMarkIdByScore(int score) {
-    score = score <= 0 ? Random::Range(3, 7) : std::min(score, kTopScore);
-    const auto fits = [&](const GiveMarkConfig& row) {
+    score = score <= 0 ? Random::Range(kLeastPityScore, kMostPityScore + 1) : std::min(score, kTopScore);
+    const std::vector<int> candidates = verdicts.PositionsWhere([&](const GiveMarkConfig& row) {
         return ToInt(row.markScoreZone.x) <= score && score <= ToInt(row.markScoreZone.y);
-    };
-    const auto isFresh = [&](const GiveMarkConfig& row) {
-        return fits(row) && std::ranges::count(scoreIdx, row.ID) == 0;
-    };
-
-    std::vector<int> candidates = verdicts.PositionsWhere(isFresh);
-    if (candidates.empty()) candidates = verdicts.PositionsWhere(fits);
+    });
     if (candidates.empty()) {
         LogError("No verdict fits the score {}.", score);
         return kNoRow;
     }
-    const int index = DrawPosition(candidates.size()) - 1;
+    const size_t index = DrawVerdictAmong(candidates);
     LogError("score : {}   p : {}  idxList.Count : {}", score, index, candidates.size());
     return candidates[index];
 }

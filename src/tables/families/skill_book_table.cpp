@@ -43,7 +43,7 @@ std::optional<SkillInfo> SkillBookTable::GetOneSkillInfoFromBook(int idx, int po
         LogError("Book {} teaches no grade.", idx);
         return std::nullopt;
     }
-    return SkillTables::GetOneSkillInfo(book->skillLevels[DrawPosition(book->skillLevels.size()) - 1], pos, false);
+    return SkillTables::GetOneSkillInfo(book->skillLevels[DrawIndex(book->skillLevels.size())], pos, false);
 }
 
 SkillLevel SkillBookTable::GetSkillLevelByIdx(int /*idx*/) { return SkillLevel::Default; }

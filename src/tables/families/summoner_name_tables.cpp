@@ -1,5 +1,6 @@
 #include "tables/families/summoner_name_tables.h"
 
+#include "engine/base/log.h"
 #include "tables/random_draws.h"
 #include "tables/table_store.h"
 
@@ -16,12 +17,14 @@ std::string LastName(NameTable& names, int idx) { return names.Guarded(idx).Get(
 
 std::string DrawFirstName(NameTable& names) { return FirstName(names, DrawPosition(names.ConfigList.size())); }
 
-std::string DrawLastName(const NameTable& names) {
-    std::vector<std::string> lastNames;
-    for (const SummNameConfig& row : names.ConfigList) {
-        if (!row.lastName.empty()) lastNames.push_back(row.lastName);
+std::string DrawLastName(NameTable& names) {
+    if (!names.Search([](const SummNameConfig& row) { return !row.lastName.empty(); })) {
+        LogError("{} has no last name.", names.shippedName);
+        return {};
     }
-    return DrawLine(lastNames);
+    std::string lastName;
+    while (lastName.empty()) lastName = names.ConfigList[DrawIndex(names.ConfigList.size())].lastName;
+    return lastName;
 }
 
 std::string DrawName(NameTable& names) {
