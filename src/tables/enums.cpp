@@ -10,6 +10,7 @@ std::string NameOf(MainPower value) { return MemberName(value, {"Default", "ATK"
 std::string NameOf(Msize value) { return MemberName(value, {"Default", "Big", "Mid", "Small"}); }
 std::string NameOf(MraceLevel value) { return MemberName(value, {"D", "C", "B", "A", "S"}); }
 std::string NameOf(MspLevel value) { return MemberName(value, {"None", "D", "C", "B", "A", "S"}); }
+
 std::string NameOf(RandomEventType value) {
     return MemberName(value, {"MakingPhase", "IncursionPhase", "GlobalPhase"});
 }

@@ -55,8 +55,9 @@ bool IsSavedIn(const TableFile& table, LanguageType language) {
 void RequireSameLanguage() {
     const bool isOtherTraditional = TableStore::languageType != LanguageType::Cnt;
     const LanguageType other = isOtherTraditional ? LanguageType::Cnt : LanguageType::Cn;
-    if (!IsSavedIn(TableStore::ConfigMonsterLockerMgr, other) && !IsSavedIn(TableStore::ConfigTarkingdomMgr, other))
+    if (!IsSavedIn(TableStore::ConfigMonsterLockerMgr, other) && !IsSavedIn(TableStore::ConfigTarkingdomMgr, other)) {
         return;
+    }
     throw StartError(
         fmt::format(
             "The game saved in {} is in the other language: start with --language {}, or use another --data-dir.",
@@ -76,8 +77,9 @@ bool LoadUsable(TableFile& table, const std::string& file) {
 /// Renames the user file to a name that nothing has yet, and gives that name.
 std::string SetAside(const TableFile& table) {
     platform::Path aside = table.UserDataRoot() + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number)
+    for (int number = 2; Files::Exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", table.UserDataRoot(), number);
+    }
     if (!Files::Rename(table.UserDataRoot(), aside)) throw UnwritableUserFile(table);
     return aside.filename();
 }

@@ -45,8 +45,9 @@ std::string TableStore::ShippedFolder(LanguageType language) {
 }
 
 void TableStore::SetRootPath() {
-    for (TableFile* table : AllTables())
+    for (TableFile* table : AllTables()) {
         table->SetFolders(ShippedFolder(languageType), platform::Files::WritableFolder());
+    }
 }
 
 }  // namespace fc

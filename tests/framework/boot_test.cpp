@@ -155,8 +155,9 @@ TEST_F(Localization, AKeyFromAnEarlierFileStopsItsFileAndMissingTextsAreMarked) 
     EXPECT_EQ(Tr("甲"), "<NoKey>甲");
     const auto file = [](std::initializer_list<const char*> sources, std::string_view value) {
         std::string xml = "<Dictionaries><Dictionary Language='ChineseSimplified'>";
-        for (const char* text : sources)
+        for (const char* text : sources) {
             xml += fmt::format("<String Key='{}' Value='{}'/>", platform::Md5Hex(text), value);
+        }
         return xml + "</Dictionary></Dictionaries>";
     };
     const std::string folder = "Localization/ChineseSimplified/";

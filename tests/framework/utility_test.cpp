@@ -17,8 +17,9 @@ using Utility::DateTime;
 
 TEST(Utility, RanksTakeTheirEnglishEndings) {
     std::string ranks;
-    for (const int rank : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 30, 101, 112})
+    for (const int rank : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 30, 101, 112}) {
         ranks += Constant::Ranking::Get(rank) + " ";
+    }
     EXPECT_EQ(ranks, " 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 30th 101st 112th ");
 }
 

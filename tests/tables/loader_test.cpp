@@ -25,8 +25,9 @@ constexpr int kTableCount = 41;
 
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) {
         files[entry.path().filename()] = Files::Read(entry).value_or("");
+    }
     return files;
 }
 

@@ -169,8 +169,9 @@ TEST_F(Progress, GoodsStackAndAnEmptyStackGoes) {
     LoadTables();
 
     std::vector<int> ids;
-    for (int order = 0; order <= Tables::GetPlayerMaterialCount(); ++order)
+    for (int order = 0; order <= Tables::GetPlayerMaterialCount(); ++order) {
         ids.push_back(Tables::GetPlayerMaterialIDByOrder(order));
+    }
     EXPECT_THAT(ids, ElementsAre(1, 2, 4, 5, 0));
     EXPECT_EQ(Tables::GetPlayerMaterialGoodsNumByIdx(2), 3);
     EXPECT_EQ(Tables::GetPlayerMaterialNameByIdx(5), "bone");

@@ -171,10 +171,12 @@ void CheckPlans() {
 
     int race = 0;
     int personality = 0;
-    for (int id : Tables::GetMRaceUnlockedIdList())
+    for (int id : Tables::GetMRaceUnlockedIdList()) {
         race = std::max(race, Tables::GetMRacePrice(Tables::GetMRaceUnlockedByIdx(id)));
-    for (int id : Tables::GetMspUnlockedIdList())
+    }
+    for (int id : Tables::GetMspUnlockedIdList()) {
         personality = std::max(personality, Tables::GetMspPrice(Tables::GetMspUnlockedByIdx(id)));
+    }
     ForEachRow(Tables::ConfigStrengthenMgr, [&](const StrengthenConfig& method) {
         EXPECT_THAT(method.effectTars,
                     AllOf(SizeIs(method.effectValues.size()), Each(IsAttributeOr({Exp, MonsterAll, MakingSpeed}))));
@@ -391,8 +393,9 @@ void CheckLore() {
     ForEachRow(Tables::ConfigMonsterLockerMgr, [&](const MonsterLockerConfig& race) {
         EXPECT_NE(Tables::monsterRaceConfig.GetDescriptionByRace(names.RaceFolder(race.ID)), "");
         const bool hasSix = std::ranges::count(Texts{Tr("野兽种"), Tr("不死族"), Tr("恶魔种")}, race.NickName) > 0;
-        for (int picture = 1; picture <= (hasSix ? 6 : 5); ++picture)
+        for (int picture = 1; picture <= (hasSix ? 6 : 5); ++picture) {
             pictureIds.push_back(std::to_string(race.ID * 10 + picture));
+        }
     });
     const auto& monsters = Tables::monsterStoryConfig.MinMaxScrollViewTable;
     ASSERT_EQ(ColumnOf(monsters, &MonsterCustomClass::id), pictureIds);

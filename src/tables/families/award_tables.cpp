@@ -96,10 +96,13 @@ int AwardTables::GetYrValueByID(int id) {
 std::string AwardTables::GetTprSumTopMonsName(std::string_view rival) {
     return DrawMonsterName(rival, YrType::Behemoth);
 }
+
 std::string AwardTables::GetTprChrTopMonsName(std::string_view rival) {
     return DrawMonsterName(rival, YrType::GreatCharm);
 }
+
 std::string AwardTables::GetTprKillLowMonsName(std::string_view rival) { return DrawMonsterName(rival, YrType::Frail); }
+
 std::string AwardTables::GetTprKillTopMonsName(std::string_view rival) {
     return DrawMonsterName(rival, YrType::Cataclysm);
 }

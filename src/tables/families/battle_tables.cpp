@@ -59,9 +59,11 @@ std::vector<int> BattleTables::GetMonsDeathDescIdxPunished() { return IndicesOf(
 std::vector<int> BattleTables::GetMonsDeathDescIdxNormal() { return IndicesOf(kDeaths, false); }
 std::vector<int> BattleTables::GetMonsWinDescIdxLucky() { return IndicesOf(kWins, true); }
 std::vector<int> BattleTables::GetMonsWinDescIdxNormal() { return IndicesOf(kWins, false); }
+
 std::string BattleTables::GetMonsDeathDesc(std::string_view name, DeathAndWinType type) {
     return DrawEnding(kDeaths, name, type);
 }
+
 std::string BattleTables::GetMonsWinDesc(std::string_view name, DeathAndWinType type) {
     return DrawEnding(kWins, name, type);
 }

@@ -66,9 +66,11 @@ SummonerType CandidateTable::GetOneSummonerTypeByIdx(int idx) { return vocations
 std::string CandidateTable::GetOneVocationNameByIdx(int idx) { return vocations.Guarded(idx).Get(&Row::vocationName); }
 int CandidateTable::GetOneVocaionLevelByIdx(int idx) { return vocations.Guarded(idx).Get(&Row::vocationLevel); }
 int CandidateTable::GetOneSkillCountByIdx(int idx) { return vocations.Guarded(idx).Get(&Row::skillCount); }
+
 const std::vector<int>& CandidateTable::GetOneRandomExpByIdx(int idx) {
     return vocations.Guarded(idx).Get(&Row::exprange);
 }
+
 const std::vector<int>& CandidateTable::GetLevelUpPriceByIdx(int idx) {
     return vocations.ById(idx).Get(&Row::levelCoin);
 }

@@ -16,9 +16,11 @@ auto& heroes = TableStore::ConfigWEncounterMgr;
 std::string EncounterTables::GetMEncounterName_ShiTou(std::string_view mrace) {
     return monsters.ByKey(mrace).Get(&Moves::shitou);
 }
+
 std::string EncounterTables::GetMEcounterName_JianDao(std::string_view mrace) {
     return monsters.ByKey(mrace).Get(&Moves::jiandao);
 }
+
 std::string EncounterTables::GetMEcounterName_Buu(std::string_view mrace) {
     return monsters.ByKey(mrace).Get(&Moves::buu);
 }

@@ -48,8 +48,9 @@ std::optional<RandomEventInfo> EventTables::GetOneEventInfo(RandomEventType type
     if (!row) return std::nullopt;
 
     LogInfo("事件ID : {} {} {} {}", idx, row->eventName, row->eventDesc, NameOf(row->uiEffectType));
-    if (row->nEffectZone.size() < row->nEfTarList.size())
+    if (row->nEffectZone.size() < row->nEfTarList.size()) {
         LogError("The event \"{}\" lacks a range for a negative effect.", row->eventName);
+    }
     return RandomEventInfo{.eventName = row->eventName,
                            .eventDesc = row->eventDesc,
                            .durTime = row->durTime,

@@ -26,6 +26,7 @@ std::string PersonalityTable::GetMspNameByMsp(std::string_view msp) {
 }
 
 MspLevel PersonalityTable::GetTureMspLevelByIdx(int idx) { return personalities.ById(idx).Get(&Row::level); }
+
 MspLevel PersonalityTable::GetTureMspLevelByMsp(std::string_view msp) {
     return personalities.ByKey(msp).Get(&Row::level);
 }
@@ -44,6 +45,7 @@ int PersonalityTable::GetMspPrice(std::string_view msp) {
 }
 
 int PersonalityTable::GetMspRePriceByIdx(int idx) { return personalities.ById(idx).Get(&Row::pricePrestige); }
+
 int PersonalityTable::GetMspRePriceByName(std::string_view msp) {
     return personalities.ByKey(msp).Get(&Row::pricePrestige);
 }

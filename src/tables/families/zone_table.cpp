@@ -126,6 +126,7 @@ int ZoneTable::GetTarZoneWillUnlocked(std::string_view name) { return zones.ByKe
 std::string ZoneTable::GetTarZoneNextTar(std::string_view name) { return zones.ByKey(name).Get(&Row::nextTar); }
 
 int ZoneTable::GetTarZoneDefineValue(std::string_view name) { return zones.ByKey(name).Get(&Row::defineValue); }
+
 void ZoneTable::SetTarZoneDefineValue(std::string_view name, int defence) {
     zones.ByKey(name).Set(&Row::defineValue, defence);
 }
@@ -133,6 +134,7 @@ void ZoneTable::SetTarZoneDefineValue(std::string_view name, int defence) {
 std::string ZoneTable::GetTarZoneDefMracesName(std::string_view name) {
     return zones.ByKey(name).Get(&Row::defMracesName);
 }
+
 const std::vector<std::string>& ZoneTable::GetTarZoneDefMraces(std::string_view name) {
     return zones.ByKey(name).Get(&Row::defMraces);
 }
@@ -158,12 +160,15 @@ bool ZoneTable::SetTarZoneDefVisUnlocks(std::string_view name) { return RevealNe
 std::string ZoneTable::GetTarZoneWeaknessName(std::string_view name) {
     return zones.ByKey(name).Get(&Row::weaknessName);
 }
+
 const std::vector<std::string>& ZoneTable::GetTarZoneWeakness(std::string_view name) {
     return zones.ByKey(name).Get(&Row::weakness);
 }
+
 const std::vector<float>& ZoneTable::GetTarZoneWeakValues(std::string_view name) {
     return zones.ByKey(name).Get(&Row::weakValues);
 }
+
 const std::vector<std::string>& ZoneTable::GetTarZoneWeakVis(std::string_view name) {
     return zones.ByKey(name).Get(&Row::weaknessVisable);
 }
