@@ -55,6 +55,8 @@ private:
     void OnFirstFrame() override;
 
     static void InitBuiltinComponents();
+    /// The place to fetch a game's own services; this game has none.
+    static void InitCustomComponents() {}
     void Launcher();
 };
 

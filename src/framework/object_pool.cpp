@@ -22,7 +22,7 @@ ObjectPoolBase& ObjectPoolComponent::Keep(std::unique_ptr<ObjectPoolBase> pool) 
     return *entry->second;
 }
 
-ObjectPool<Object>& CreatePool(const Object& original, float autoReleaseTime, int capacity) {
+ObjectPool<Object>& ObjectPoolExtensions::CreatePool(const Object& original, float autoReleaseTime, int capacity) {
     return Game::GetComponent<ObjectPoolComponent>()->CreatePool<Object>(original.name, autoReleaseTime, capacity);
 }
 

@@ -118,7 +118,9 @@ private:
     std::map<std::string, std::unique_ptr<ObjectPoolBase>> pools;
 };
 
-/// A pool for copies of a template, on the registered component and named after the template.
-ObjectPool<Object>& CreatePool(const Object& original, float autoReleaseTime, int capacity);
+struct ObjectPoolExtensions {
+    /// A pool for copies of a template, on the registered component and named after the template.
+    static ObjectPool<Object>& CreatePool(const Object& original, float autoReleaseTime, int capacity);
+};
 
 }  // namespace fc::framework

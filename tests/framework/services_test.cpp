@@ -67,9 +67,9 @@ TEST_F(FrameworkService, APoolHandsOutWhatCameBackByItselfOrByHand) {
     Boot();
     Object& a = Object::Create("a");
     Object& b = Object::Create("b");
-    auto& timed = CreatePool(a, 1, 5);
-    auto& untimed = CreatePool(b, ObjectPoolBase::kNever, 5);
-    EXPECT_THROW(CreatePool(a, 1, 5), std::invalid_argument);
+    auto& timed = ObjectPoolExtensions::CreatePool(a, 1, 5);
+    auto& untimed = ObjectPoolExtensions::CreatePool(b, ObjectPoolBase::kNever, 5);
+    EXPECT_THROW(ObjectPoolExtensions::CreatePool(a, 1, 5), std::invalid_argument);
     std::string recycled;
     timed.onRecycle = [&](Object& object) { recycled += object.name; };
     timed.Register(a);

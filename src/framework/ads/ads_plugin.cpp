@@ -9,7 +9,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<NativeClass> manager;
+class BrennicAdsManager : public NativeClass {
+public:
+    BrennicAdsManager() : NativeClass(platform::kAdPluginClass) {}
+};
+
+std::optional<BrennicAdsManager> manager;
 Handle<BrennicAdsReceiver> receiver;
 
 void Call(std::string_view method, const platform::NativeObject::Arguments& arguments = {}) {
@@ -36,7 +41,7 @@ void BrennicAdsSDK::Init(AdsPlatform platform, const std::string& appId) {
         receiver = Object::Create(std::string(platform::kAdReceiverObject)).Add<BrennicAdsReceiver>();
         receiver->Self().KeepAcrossScenes();
     }
-    if (!manager) manager.emplace(platform::kAdPluginClass);
+    if (!manager) manager.emplace();
     Call("init", {NameOf(platform), appId});
 }
 

@@ -33,7 +33,7 @@ void SoundAgentHelper::Stop(float fadeOutSeconds) {
     });
 }
 
-void SoundAgentHelper::Pause(float fadeOutSeconds) {
+void SoundAgentHelper::PauseCo(float fadeOutSeconds) {
     Fade(0, fadeOutSeconds, [this] {
         Source().SetPaused(true);
         SetLevel(1);
@@ -53,14 +53,14 @@ void SoundAgentHelper::SetLevel(float value) {
 void SoundAgentHelper::Fade(float target, float seconds, Action then) {
     StopAllRoutines();
     if (seconds > 0 && Self().IsShowing()) {
-        StartRoutine(RunFade(target, seconds, std::move(then)));
+        StartRoutine(FadeToVolume(target, seconds, std::move(then)));
         return;
     }
     SetLevel(target);
     if (then) then();
 }
 
-Routine SoundAgentHelper::RunFade(float target, float seconds, Action then) {
+Routine SoundAgentHelper::FadeToVolume(float target, float seconds, Action then) {
     const float start = level;
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
         SetLevel(Lerp(start, target, elapsed / seconds));

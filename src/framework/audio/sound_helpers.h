@@ -24,7 +24,7 @@ public:
 
     void Play(float fadeInSeconds = 0);
     void Stop(float fadeOutSeconds = 0);
-    void Pause(float fadeOutSeconds = 0);
+    void PauseCo(float fadeOutSeconds = 0);
 
 private:
     /// The source on our object, added when missing.
@@ -32,7 +32,7 @@ private:
     void SetLevel(float value);
     /// Ends any running fade, moves the level to `target` and then calls `then`.
     void Fade(float target, float seconds, Action then = {});
-    Routine RunFade(float target, float seconds, Action then);
+    Routine FadeToVolume(float target, float seconds, Action then);
 
     float volume = 1;
     /// The share of the volume that the fades let through.

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "framework/localization/localization_component.h"
+
 namespace fc::framework {
 namespace {
 
 constexpr auto kKey = &DictionaryEntries::value_type::first;
 
 }  // namespace
+
+bool XmlLocalizationHelper::ParseDictionary(std::string_view xml) {
+    const auto localization = Game::GetComponent<LocalizationComponent>();
+    return localization && localization->ParseDictionary(xml);
+}
 
 std::optional<std::string> LocalizationXml::TryGetValue(const std::string& key) const {
     const auto entry = std::ranges::find(keyValue, key, kKey);

@@ -1,9 +1,15 @@
-/// One dictionary file in memory, for tools that edit dictionaries.
+/// Dictionary files: feeding one to the game, and holding one in memory for tools that edit them.
 #pragma once
 
 #include "common/dictionary_xml.h"
 
 namespace fc::framework {
+
+struct XmlLocalizationHelper {
+    /// Adds the file's entries for its current language to the registered localization component. False when there
+    /// is no such component, when the text is no dictionary, and when a key stops the file.
+    static bool ParseDictionary(std::string_view xml);
+};
 
 class LocalizationXml {
 public:

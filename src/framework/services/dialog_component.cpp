@@ -1,6 +1,7 @@
 #include "framework/services/dialog_component.h"
 
 #include "common/log.h"
+#include "engine/base/faults.h"
 #include "engine/resources.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -38,8 +39,8 @@ void DialogComponent::Show(const std::string& title, const std::string& content,
         Object& button = blankButton.Clone(dialog->Find(kButtonRow));
         Fill(button, "Label", *label++);
         WhenClicked(button.Get<Button>(), [dialog, callback, result] {
-            dialog->Destroy();
-            if (callback) callback(result);
+            if (callback) Faults::Contain([&] { callback(result); });
+            if (dialog) dialog->Destroy();
         });
     }
 }
