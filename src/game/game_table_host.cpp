@@ -1,16 +1,21 @@
 #include "game/game_table_host.h"
 
+#include <utility>
+
+#include "framework/tr.h"
 #include "game/clock/time_controller.h"
 #include "game/game_controller.h"
 #include "game/making/making.h"
 #include "game/ports/screen_state.h"
 #include "game/staff/sorcerer_controller.h"
+#include "platform/storage/files.h"
 
 namespace fc {
 namespace {
 
 class Host final : public TableHost {
     void OnTablesLoaded() override {
+        WatchForFailedWrites();
         TimeController::instance->Init();
         GameController::InitPlayerInfo();
     }
@@ -22,6 +27,20 @@ class Host final : public TableHost {
     void OnTotemChanged(int totemId) override { GameController::curTotemId = totemId; }
     void OnDiabloHireChanged(bool playerHasDiablo) override { SorcererController::playerHasDiablo = playerHasDiablo; }
     void UnlockSummonerPicture(int artNumber) override { Gallery::unlockSummonerPic.insert(artNumber); }
+
+    /// A full disk fails every write, so the player is told only of the first since the game was loaded.
+    void WatchForFailedWrites() {
+        hasToldOfFailedWrite = false;
+        platform::Files::onWriteFailed.Add(*TimeController::instance, [this](const platform::Path& file) {
+            if (std::exchange(hasToldOfFailedWrite, true)) return;
+            // The timer waits while a window is open, so the notice never cuts into what the player is doing.
+            TimeController::instance->After(0, [this, name = file.filename().string()] {
+                ShowTableNotice(Tr("无法写入存档文件，请检查磁盘空间和权限：") + name);
+            });
+        });
+    }
+
+    bool hasToldOfFailedWrite = false;
 };
 
 }  // namespace

@@ -119,7 +119,7 @@ void TellOfFilesSetAside(const std::vector<std::string>& names) {
     if (names.empty()) return;
     // A tip has room for a few names, and a wrong key spoils every file at once.
     constexpr size_t kMostNamesShown = 2;
-    std::string notice = Tr("存档文件无法读取，这部分进度已重置。原文件保留为：");
+    std::string notice = Tr("存档文件无法读取，这部分进度已重置。\n原文件保留为：");
     for (size_t index = 0; index < names.size(); ++index) {
         WriteLog(LogLevel::Error, "A damaged table was set aside as " + names[index]);
         if (index < kMostNamesShown) notice += "\n" + names[index];

@@ -1,0 +1,54 @@
+// The boot and the saved files as the player meets them in the whole game.
+#include "platform/storage/files.h"
+#include "screens/common/goods_icons.h"
+#include "support/workshop_test.h"
+#include "tables/config_controller.h"
+
+namespace fc {
+namespace {
+
+using testing::HasSubstr;
+
+using StartUp = InBothLanguages<WorkshopTest>;
+INSTANTIATE_IN_BOTH_LANGUAGES(StartUp);
+
+TEST_P(StartUp, TheSplashGivesWayToTheTitle) {
+    folder.Write("settings.json", R"({"makeAnappointment2": "makeAnappointment2"})");
+    Start().Step(3.9);
+    EXPECT_FALSE(driver->CanTap("btnStart"));
+    driver->Step(0.2);
+    EXPECT_TRUE(driver->CanTap("btnStart"));
+}
+
+TEST_P(StartUp, ThePlayerIsToldWhichDamagedFileWasSetAside) {
+    folder.Write("RecordConfig.json", "damaged");
+    StartInWorkshop();
+    ASSERT_TRUE(driver->StepUntil([&] { return driver->CanTap("TipsWindow/Buttons/btnConfirm"); }, 5));
+    EXPECT_THAT(driver->TextOf("UIRoot/TipsWindow"), HasSubstr("RecordConfig.json.damaged"));
+    ExpectTextsFit();
+}
+
+using SavedFiles = WorkshopTest;
+
+TEST_F(SavedFiles, ThePlayerIsToldOnceThatSavingFailsAndPlayGoesOn) {
+    StartInWorkshop();
+    platform::Files::writeGate = [](const auto&) { return false; };
+    ASSERT_TRUE(WaitFor(WindowType::TipsWindow, 5));
+    EXPECT_THAT(driver->TextOf("UIRoot/TipsWindow"), HasSubstr("无法写入存档文件"));
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
+
+    EXPECT_FALSE(WaitFor(WindowType::TipsWindow, 25));
+    EXPECT_EQ(ConfigController::GetTimeWW(), 2);
+    EXPECT_EQ(driver->Table("PlyaerInfoConfig.json")[0]["week"], 1);
+}
+
+using ShippedGoods = WorkshopTest;
+
+TEST_F(ShippedGoods, EachHasItsPicture) {
+    StartInWorkshop();
+    for (int row = 1; row <= ConfigController::GetMatrialDataCount(); ++row) EXPECT_TRUE(MaterialIcon(row)) << row;
+    for (int row = 1; row <= ConfigController::GetSkillBookDataCount(); ++row) EXPECT_TRUE(SkillBookIcon(row)) << row;
+}
+
+}  // namespace
+}  // namespace fc
