@@ -423,7 +423,8 @@ void CheckMonsterPictures(const MonsterCustomClass& monster) {
     EXPECT_EQ(monster.Icon, fmt::format("MonsterTexture/{0}/{0}{1}", monster.race, number));
     EXPECT_THAT(monster.Icon, IsPicture());
     ForEachRow(Tables::ConfigMonsEffectLevelMgr, [&](const IModel& level) {
-        const std::string folder = fmt::format("Grimorbit/{0}/Monster{1}/Materials/Monster{1}_{2}/", monster.race, number, level.ID);
+        const std::string folder =
+            fmt::format("Grimorbit/{0}/Monster{1}/Materials/Monster{1}_{2}/", monster.race, number, level.ID);
         EXPECT_THAT((Texts{folder + "back", folder + "front"}), Each(IsPicture()));
     });
 }
@@ -450,11 +451,13 @@ void CheckPictures() {
         EXPECT_THAT(fmt::format("Icons/Totem/t_{}", totem.ID - 1), IsPicture());
     });
     ForEachRow(Tables::ConfigMspLockerMgr, [](const MspLockerConfig& row) {
-        EXPECT_THAT((Texts{"Icons/Msp/" + NameOf(row.level), "Icons/Msp/Level/" + NameOf(row.level)}), Each(IsPicture()));
+        EXPECT_THAT((Texts{"Icons/Msp/" + NameOf(row.level), "Icons/Msp/Level/" + NameOf(row.level)}),
+                    Each(IsPicture()));
     });
 
     EXPECT_THAT(ColumnOf(Tables::summStoryConfig.MinMaxScrollViewTable, &SomeCustomClass::Icon), Each(IsPicture()));
-    EXPECT_THAT(ColumnOf(Tables::monsterRaceConfig.MinMaxScrollViewTable, &MonsterRaceCustomClass::Icon), Each(IsPicture()));
+    EXPECT_THAT(ColumnOf(Tables::monsterRaceConfig.MinMaxScrollViewTable, &MonsterRaceCustomClass::Icon),
+                Each(IsPicture()));
     std::ranges::for_each(Tables::monsterStoryConfig.MinMaxScrollViewTable, CheckMonsterPictures);
 }
 
