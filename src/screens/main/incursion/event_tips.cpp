@@ -1,10 +1,20 @@
 #include "screens/main/incursion/event_tips.h"
 
+#include "engine/base/strings.h"
 #include "engine/widgets/text.h"
 #include "game/clock/time_controller.h"
 #include "tables/records.h"
 
 namespace fc {
+namespace {
+
+/// A description ends with its effect in brackets, which reads better on a line of its own.
+std::string WithEffectBelow(std::string description) {
+    if (description.ends_with("）") && Contains(description, "（")) description.insert(description.rfind("（"), "\n");
+    return description;
+}
+
+}  // namespace
 
 void EventTips::OnCreate() {
     WhenClicked("Image/btnConfirm", [this] { Confirm(); });
@@ -12,7 +22,7 @@ void EventTips::OnCreate() {
 
 void EventTips::InitOrUpdateText(const RandomEventInfo& event, EventApplier apply, Handle<Monstereak> monster) {
     Find<Text>("Image/textTitle").Set(event.eventName);
-    Find<Text>("Image/textContent").Set(event.eventDesc);
+    Find<Text>("Image/textContent").Set(WithEffectBelow(event.eventDesc));
     actionOnClick = [event, apply = std::move(apply), monster] {
         if (apply) apply(event, monster);
     };
