@@ -81,7 +81,7 @@ TEST_F(IncursionTest, AReviveIsOfferedOnceAndStruckOut) {
     SaveMonsterInField(*this).update({{"curHp", 2}, {"skillLevel_B", 5}, {"skillTableId_B", 6}});
     StartInWorkshop();
     ASSERT_TRUE(WaitFor(WindowType::MskillTip, 30));
-    TapWhenReady("MskillTip/btnConfirm");
+    TapWhenReady("MskillTip/Buttons/btnConfirm");
     driver->Step(1);
     EXPECT_GT(NewestMonster().fhp, 45);
     EXPECT_TRUE(driver->IsShowing("SkillB/Line"));
@@ -135,7 +135,7 @@ TEST_F(IncursionTest, AFailedEscapeEndsTheIncursion) {
     driver->Tap("btnEsp");
     EXPECT_FALSE(IsOpen(WindowType::EncounterWindow));
     EXPECT_THAT(driver->TextOf("UIRoot/TipsWindow"), HasSubstr("斩杀"));
-    TapWhenReady("TipsWindow/btnConfirm");
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
     EXPECT_TRUE(WaitFor(WindowType::IncursionDoneWindow, 4));
 }
 
@@ -178,7 +178,7 @@ TEST_F(IncursionTest, TheFallOfTheLastZoneOffersANewCycle) {
     EXPECT_EQ(driver->TextOf("textRePrestige"), "500");
 
     TapWhenReady("IncursionDoneWindow/btnConfirm");
-    TapWhenReady("TipsWindow/btnConfirm");
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
     EXPECT_EQ(Tutorial::State(), GuidState::NewGamePlus);
 }
 

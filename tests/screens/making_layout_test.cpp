@@ -32,7 +32,8 @@ auto ShowPlanPage(const std::string& button) {
         game.TapWhenReady("bar2");
         game.TapWhenReady("MapPanel");
         game.Play().ScrollTo("zone12");
-        for (const std::string& tap : {std::string("zone12"), std::string("RatioPanel"), button}) game.TapWhenReady(tap);
+        for (const std::string& tap : {std::string("zone12"), std::string("RatioPanel"), button})
+            game.TapWhenReady(tap);
     };
 }
 
@@ -138,8 +139,7 @@ CHECK_WINDOW_LAYOUTS(Making, WindowCase{"PlanZone", "IncursionWindow", ShowPlanP
                      WindowCase{"BallBonus", "BallCollectionEndWin", ShowBallBonus},
                      WindowCase{"Marks", "GiveMakeWindow", ShowMarks},
                      WindowCase{"MakingResult", "HatchDoneWindow", ShowMakingResult},
-                     WindowCase{"Card", "Cards", ShowCard},
-                     WindowCase{"Encounter", "EncounterWindow", ShowEncounter},
+                     WindowCase{"Card", "Cards", ShowCard}, WindowCase{"Encounter", "EncounterWindow", ShowEncounter},
                      WindowCase{"Duel", "EncounterWindow", ShowDuel}, WindowCase{"Event", "EventTip", ShowEvent},
                      WindowCase{"Death", "IncursionDoneWindow", ShowIncursionResult(2000)},
                      WindowCase{"Conquest", "IncursionDoneWindow", ShowIncursionResult(30)});

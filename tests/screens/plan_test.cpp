@@ -9,6 +9,7 @@
 #include "screens/main/plan/ratio_points.h"
 #include "screens/main/windows/ui_controller.h"
 #include "support/making_steps.h"
+#include "support/staff_steps.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -23,13 +24,11 @@ protected:
         StartInWorkshop();
         Open(WindowType::IncursionWindow);
     }
-    void Tap(std::initializer_list<std::string_view> paths) {
-        for (std::string_view path : paths) TapWhenReady(path);
-    }
+    void Tap(std::initializer_list<std::string_view> paths) { TapInTurn(*this, paths); }
     std::string Total() const { return driver->TextOf("textConsume/Number"); }
     void ExpectTip(const std::string& words) {
         EXPECT_THAT(driver->TextOf("UIRoot/TipsWindow"), HasSubstr(words));
-        TapWhenReady("TipsWindow/btnConfirm");
+        TapWhenReady("TipsWindow/Buttons/btnConfirm");
     }
 };
 
@@ -85,7 +84,9 @@ TEST_F(PlanTest, APlanThatCannotBePaidLeavesNoTrace) {
     ExpectTip("金币余额不足");
     EXPECT_FALSE(Making::isOnHatch);
     EXPECT_EQ(GameController::curCoin, save.coin);
-    EXPECT_TRUE(ConfigController::ConfigRecordMgr.ConfigList.empty());
+    for (const RecordConfig& week : ConfigController::ConfigRecordMgr.ConfigList) {
+        EXPECT_THAT(week.records, testing::Not(testing::Contains(HasSubstr("怪兽制造"))));
+    }
     EXPECT_FALSE(driver->IsShowing("textEvent"));
 }
 

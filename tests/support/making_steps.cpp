@@ -6,11 +6,11 @@ namespace fc {
 namespace {
 
 constexpr std::string_view kConfirmButtons[] = {
-    "TipsWindow/btnConfirm",      "TarMapTip/btnConfirm",          "BragAboutTip/btnConfirm",
-    "MspTip/btnConfirm",          "MraceTip/btnConfirm",           "MskillTip/btnConfirm",
-    "Tip/Image/btnConfirm",       "SkillTimeWindow/btnConfirm",    "BallCollectionEndWin/btnConfirm",
-    "GiveMakeWindow/btnNext",     "HatchDoneWindow/btnConfirm",    "Choices/btnSt",
-    "resTipPanel/btnConfirm",     "IncursionDoneWindow/btnConfirm"};
+    "TipsWindow/Buttons/btnConfirm", "TarMapTip/Buttons/btnConfirm",  "BragAboutTip/Buttons/btnConfirm",
+    "MspTip/Buttons/btnConfirm",     "MraceTip/Buttons/btnConfirm",   "MskillTip/Buttons/btnConfirm",
+    "Tip/Image/btnConfirm",          "SkillTimeWindow/btnConfirm",    "BallCollectionEndWin/btnConfirm",
+    "GiveMakeWindow/btnNext",        "HatchDoneWindow/btnConfirm",    "Choices/btnSt",
+    "resTipPanel/btnConfirm",        "IncursionDoneWindow/btnConfirm"};
 
 }  // namespace
 

@@ -42,6 +42,8 @@ constexpr float kStampSeconds = 0.5f;
 
 int IndexOf(PlanStep step) { return static_cast<int>(step); }
 
+bool IsTutorialsPlan() { return Tutorial::IsUpTo(GuidState::AfterNamed); }
+
 /// The authorize page follows those of the steps.
 int PageOf(const IncursionPlan& plan) { return IndexOf(plan.curStep) + (plan.isAuthorizing ? 1 : 0); }
 
@@ -96,7 +98,7 @@ void IncursionWin::OnEnable() {
     Find<Text>("hatchNumb").Set(fmt::format("NO.{:04}", platform::StoredSettings::GetInt(setting_keys::kHatchNumb)));
     hatchTo->Hide();
     Find("Shield").Hide();
-    guide->Self().SetActive(Tutorial::IsUpTo(GuidState::AfterNamed));
+    guide->Self().SetActive(IsTutorialsPlan());
     SetRatioPointText(GameController::curRatioPoint);
     if (!monstereakInfo.tar.empty()) ShowZone();
     ShowPage();
@@ -303,6 +305,7 @@ void IncursionWin::Authorize() {
 
     // The plan must stay as it is until the making starts.
     Find("Shield").Show();
+    guide->Self().Hide();
     hatchTo->scale = Vec2(kStampRaisedScale);
     hatchTo->Show();
     Animate().Scale(*hatchTo, kStampPressedScale, kStampSeconds).OnComplete([this] {
@@ -321,11 +324,10 @@ void IncursionWin::HatchStart() {
     }
     if (const std::string objection = Objection(); !objection.empty()) return Ui().ShowTips(objection);
 
+    const bool isTutorialsFirst = IsTutorialsPlan();
     Making::Start(monstereakInfo, price);
     Making::randomEventV1 = DrawEventPoint();
-    if (!IsGuiding()) return;
-    guide->Self().Hide();
-    Tutorial::ShowLine(guide_line::kMakingStarted);
+    if (isTutorialsFirst) Tutorial::ShowLine(guide_line::kMakingStarted);
 }
 
 }  // namespace fc
