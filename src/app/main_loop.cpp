@@ -61,9 +61,11 @@ void MainLoop::Frame(float seconds) {
     if (hasFocus != window.HasFocus()) run.SetFocus(hasFocus = window.HasFocus());
     if (hasFocus || Application::Get().runInBackground) run.Step(seconds);
     if (!window.IsVisible()) return;
-    DisplayList(DisplayList::Purpose::Drawing).Paint(frame);
     // A failure to draw must not cost the player the save at the end.
-    Faults::Contain([&] { window.Render(frame); });
+    Faults::Contain([&] {
+        DisplayList(DisplayList::Purpose::Drawing).Paint(frame);
+        window.Render(frame);
+    });
 }
 
 }  // namespace fc

@@ -132,6 +132,8 @@ TEST_F(SceneTest, MistakesNameFileAndLine) {
         {"<Object name='$who'/>", "$who"},
         {"<Include file='absent'/>", "absent"},
         {"<Define tag='Loop'><Loop/></Define><Loop name='a'/>", "no end"},
+        {"<Define tag='Echo' x='a'><Echo x='$x$x'/></Define><Echo name='a'/>", "no end"},
+        {"<Define tag='Twin'><Twin><Slot/><Slot/></Twin></Define><Twin name='a'><Object name='b'/></Twin>", "no end"},
     };
     for (const auto& [body, complaint] : cases) {
         Resources::Clear();

@@ -126,6 +126,24 @@ TEST_F(TimeTest, SequenceRunsItsStepsInTurnAndLoops) {
     EXPECT_LT(Length(object.anchoredPosition), 0.001f);
 }
 
+TEST_F(TimeTest, SequenceWithinASequenceRunsInEveryLoopUntilItsTargetsTweensAreKilled) {
+    const Tweener animate = owner.Animate();
+    const Tween turn = animate.Rotate(object, 90, 0.5f).OnComplete([this] { diary += "t"; });
+    animate.Sequence().Append(animate.Sequence().Append(turn)).AppendInterval(0.5f).SetLoops(kForever);
+    engine.Run(2.8f);
+    Tweens::KillAllOf(object);
+    engine.Run(2);
+    EXPECT_EQ(diary, "ttt");
+}
+
+TEST_F(TimeTest, TweenMayCompleteItselfFromItsOwnUpdate) {
+    const Tween tween = owner.Animate().Rotate(object, 90, 1);
+    tween.OnUpdate([tween] { tween.Complete(); }).OnComplete([this] { diary += "done"; });
+    Frame();
+    EXPECT_EQ(object.rotation, 90);
+    EXPECT_EQ(diary, "done");
+}
+
 TEST(EaseTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     constexpr int kSteps = 1000;
     for (int ease = 0; ease <= static_cast<int>(Ease::InOutBounce); ++ease) {
@@ -145,6 +163,9 @@ TEST_F(TimeTest, ClipsRaiseTheirEventsAndChain) {
     engine.Run(0.7f);
     EXPECT_EQ(diary, "1rr");
     EXPECT_EQ(At("pot").Get<SpriteRenderer>().sprite.Path(), "a");
+
+    animator.speed = 1e30f;
+    Frame();  // it must come to an end
 }
 
 TEST_F(TimeTest, AnimatorPlaysKeysAtItsSpeedAndReportsLeaving) {

@@ -9,6 +9,8 @@ namespace {
 
 /// The key of a clip's end among those of its frames.
 constexpr int kEnd = -1;
+/// Past some size a float no longer counts down, and a looping clip would never catch up.
+constexpr float kMostSecondsAStep = 60;
 
 }  // namespace
 
@@ -45,7 +47,7 @@ void SpriteAnimator::OnEnable() {
 
 void SpriteAnimator::OnFrame() {
     if (!isPlaying) return;
-    timeInFrame += speed * (unscaled ? Time::UnscaledDelta() : Time::Delta());
+    timeInFrame += std::min(speed * (unscaled ? Time::UnscaledDelta() : Time::Delta()), kMostSecondsAStep);
     // A listener may stop the animator or start another clip, which resets the time.
     while (isPlaying && IsRunning() && timeInFrame + kTimeTolerance >= 1 / clip->framesPerSecond) {
         timeInFrame -= 1 / clip->framesPerSecond;

@@ -18,9 +18,10 @@ using Attributes = std::vector<Element::Attribute>;
 using Elements = std::vector<Element>;
 
 constexpr std::string_view kStylesFolder = "scenes/styles";
-// These stop a style or an include that uses itself, and a runaway repeat.
+// These stop a style or an include that uses itself, a runaway repeat, and a slot or a parameter that keeps doubling.
 constexpr int kDeepestNesting = 100;
 constexpr int kMostElements = 200'000;
+constexpr size_t kLongestValue = 10'000;
 
 /// Finds the lines of offsets that are asked for in rising order.
 class LineCounter {
@@ -147,6 +148,7 @@ struct Scope {
                 std::ranges::find_if_not(text, [](unsigned char c) { return c < 0x80 && std::isalnum(c); });
             const std::string_view name(text.begin(), end);
             result += name.empty() ? "$" : Value(name, place);
+            if (result.size() > kLongestValue) throw LayoutError(place, "the value has no end");
             text.remove_prefix(name.size());
             text.remove_prefix(isBraced && text.starts_with('}'));
         }
@@ -192,8 +194,8 @@ private:
 
     /// `additions` holds the attributes and children that the user of a style adds to the style's element.
     void Expand(const Element& source, const Scope& scope, Element additions, Elements& out) {
-        if (++depth > kDeepestNesting || ++count > kMostElements)
-            throw LayoutError(source.place, "the layout has no end");
+        ++depth;
+        Count(source.place);
 
         Element element{source.tag, source.place, {}, scope.Substitute(source.text, source.place)};
         for (const auto& [name, value, place] : source.attributes) {
@@ -202,7 +204,7 @@ private:
         std::ranges::move(additions.attributes, std::back_inserter(element.attributes));
 
         if (source.tag == "Slot") {
-            if (scope.slot) std::ranges::copy(*scope.slot, std::back_inserter(out));
+            if (scope.slot) FillSlot(*scope.slot, out);
         } else if (source.tag == "If") {
             if (const std::string& test = element.Require("test"); !test.empty() && test != "false")
                 ExpandChildren(source, scope, out);
@@ -216,6 +218,24 @@ private:
         --depth;
     }
 
+    void Count(LayoutPlace place) {
+        if (depth > kDeepestNesting || ++count > kMostElements) throw LayoutError(place, "the layout has no end");
+    }
+
+    void CountAll(const Elements& elements) {
+        ++depth;
+        for (const Element& element : elements) {
+            Count(element.place);
+            CountAll(element.children);
+        }
+        --depth;
+    }
+
+    void FillSlot(const Elements& content, Elements& out) {
+        CountAll(content);
+        std::ranges::copy(content, std::back_inserter(out));
+    }
+
     void ExpandRepeat(const Element& source, const Element& repeat, Scope scope, Elements& out) {
         const auto number = [&](std::string_view name) {
             const auto value = ParseInt(repeat.Require(name));
@@ -227,7 +247,7 @@ private:
         const auto values = list ? Split(list->value, ',') : std::vector<std::string_view>(number("count"));
         int index = repeat.Find("from") ? number("from") : 1;
         for (const std::string_view value : values) {
-            if (++count > kMostElements) throw LayoutError(source.place, "the layout has no end");
+            Count(source.place);
             scope.parameters["i"] = std::to_string(index++);
             if (list) scope.parameters["value"] = Trim(value);
             ExpandChildren(source, scope, out);

@@ -42,6 +42,7 @@ struct TweenState {
     int loopsEnded = 0;
     bool isPaused = false;
     bool isStepOfSequence = false;
+    bool isSkippingToEnd = false;
     bool isComplete = false;
     bool isKilled = false;
 
@@ -67,7 +68,20 @@ struct TweenState {
         if (onComplete) Faults::Contain(Action(onComplete));
     }
 
+    void KillIfOn(const Tracked& victim) {
+        if (target == &victim) isKilled = true;
+        for (const Step& step : steps) step.tween->KillIfOn(victim);
+    }
+
 private:
+    void RewindSteps() const {
+        for (const Step& step : steps) {
+            step.tween->isSkippingToEnd = step.tween->isComplete = false;
+            step.tween->loopsEnded = 0;
+            step.tween->RewindSteps();
+        }
+    }
+
     void Call(const Action& callback) const {
         if (callback && IsRunning()) Faults::Contain(Action(callback));
     }
@@ -85,10 +99,7 @@ private:
     void RunSteps(int loop, float fraction) {
         if (loop > loopsEnded) {
             AdvanceSteps(seconds);
-            for (const Step& step : steps) {
-                step.tween->isComplete = false;
-                step.tween->loopsEnded = 0;
-            }
+            RewindSteps();
         }
         AdvanceSteps(seconds * fraction);
     }
@@ -214,7 +225,9 @@ void Tween::Kill() const { With(state, &TweenState::isKilled, true); }
 
 void Tween::Complete() const {
     const auto tween = state.lock();
-    if (tween && tween->loops != kForever) tween->AdvanceTo(tween->TotalSeconds());
+    // The jump calls back, and a callback may ask for it again.
+    if (!tween || tween->loops == kForever || std::exchange(tween->isSkippingToEnd, true)) return;
+    tween->AdvanceTo(tween->TotalSeconds());
 }
 
 Tween Tweener::Number(float from, float to, float seconds, std::function<void(float)> set) const {
@@ -308,9 +321,7 @@ Tween Tweener::ShakeScale(Object& target, float seconds, Shake shake) const {
 void Tweens::SetUnscaledByDefault(bool unscaled) { isUnscaledByDefault = unscaled; }
 
 void Tweens::KillAllOf(const Tracked& target) {
-    for (const auto& tween : tweens) {
-        if (tween->target == &target) tween->isKilled = true;
-    }
+    for (const auto& tween : tweens) tween->KillIfOn(target);
 }
 
 void Tweens::Advance() {
