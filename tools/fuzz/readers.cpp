@@ -63,7 +63,9 @@ public:
         TableStore::SetRootPath();
         SetLogSink([this](LogLevel, std::string_view line) { lastLogLine = line; });
     }
-    ~TableReader() override { SetLogSink([](LogLevel, std::string_view) {}); }
+    ~TableReader() override {
+        SetLogSink([](LogLevel, std::string_view) {});
+    }
 
     std::vector<Sample> Corpus() override {
         std::vector<Sample> samples;
@@ -206,7 +208,8 @@ public:
 
     Verdict Read(const Sample& input) override {
         constexpr double kSecondsPlayed = 0.2;
-        for (const Sample& layout : layouts) assets.Write(layout.name, (layout.name == input.name ? input : layout).bytes);
+        for (const Sample& layout : layouts)
+            assets.Write(layout.name, (layout.name == input.name ? input : layout).bytes);
         const TempFolder saves;
         try {
             Driver driver({.dataDir = saves.Path(), .seed = 1, .assets = assets.Path()});
@@ -334,9 +337,14 @@ std::unique_ptr<Reader> Make() {
 
 const std::map<std::string, Reader::Factory>& Reader::All() {
     static const std::map<std::string, Factory> kAll{
-        {"table", Make<TableReader>},   {"settings", Make<SettingsReader>}, {"dictionary", Make<DictionaryReader>},
-        {"layout", Make<LayoutReader>}, {"scene", Make<SceneReader>},       {"text", Make<RichTextReader>},
-        {"save", Make<SaveReader>}, {"leaderboard", Make<LeaderboardReader>},
+        {"table", Make<TableReader>},
+        {"settings", Make<SettingsReader>},
+        {"dictionary", Make<DictionaryReader>},
+        {"layout", Make<LayoutReader>},
+        {"scene", Make<SceneReader>},
+        {"text", Make<RichTextReader>},
+        {"save", Make<SaveReader>},
+        {"leaderboard", Make<LeaderboardReader>},
     };
     return kAll;
 }
