@@ -1,0 +1,172 @@
+#include "prototype/core/data_manager.h"
+
+#include "engine/base/random.h"
+#include "platform/storage/files.h"
+#include "prototype/core/debug_helper.h"
+
+namespace fc::prototype {
+namespace {
+
+/// The columns of the attribute table that are in use.
+enum AttributeColumn { kVocation = 0, kRank = 2, kFirstPower = 3, kWages = 11, kRarity = 14, kExp = 15 };
+
+constexpr int kTracedRow = 20;
+constexpr int kLooks = 2;
+constexpr int kAgeLimit = 300;
+
+SorcererConf ReadSorcerer(const TableRow& r) {
+    return {r.Int(0),  r.Int(1),  r.Int(2),    r.Text(3),  r.Text(4), r.Int(5),  r.Text(6),
+            r.Int(7),  r.Text(8), r.Text(9),   r.Text(10), r.Int(11), r.Int(12), r.Int(13),
+            r.Int(14), r.Int(15), r.Float(16), r.Text(17), r.Text(18)};
+}
+
+HumanZoneConf ReadZone(const TableRow& r) {
+    return {r.Int(0), r.Text(1), static_cast<ZoneID>(r.Int(2)), r.Int(3), r.Text(4), r.Text(5)};
+}
+
+MonsterCostConf ReadCost(const TableRow& r) { return {r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4)}; }
+
+MakeConf ReadVerdict(const TableRow& r) { return {r.Int(0), r.Text(1)}; }
+
+MaterialConf ReadMaterial(const TableRow& r) {
+    return {r.Int(0), r.Text(1), r.Int(2), static_cast<CostType>(r.Int(3)), r.Text(4), static_cast<ItemEffect>(r.Int(5))};
+}
+
+template <class Record>
+auto Refilling(std::vector<Record>& list, Record (*read)(const TableRow&)) {
+    list.clear();
+    return [&list, read](const TableRow& row) {
+        list.push_back(read(row));
+        return true;
+    };
+}
+
+auto Filling(DataManager::NumbersByName& map) {
+    return [&map](const TableRow& row) { return map.emplace(row.Text(0), row.Int(1)).second; };
+}
+
+auto Filling(DataManager::Rows& rows) {
+    return [&rows](const TableRow& row) { return rows.emplace(row.Number(), row).second; };
+}
+
+/// Any row but the last, unless that is the only one.
+const TableRow& DrawRow(const DataManager::Rows& rows) {
+    return rows.at(Random::Range(1, static_cast<int>(rows.size())));
+}
+
+template <class Step>
+void LoggingBadFields(std::string_view source, int row, Step step) {
+    try {
+        step();
+    } catch (const BadField& error) {
+        LogError("{}, row {}: {}", source, row, error.what());
+    }
+}
+
+template <class Trace>
+Action Tracing(const DataManager::Rows& rows, Trace trace) {
+    return [&rows, trace] {
+        if (rows.contains(kTracedRow)) LoggingBadFields("trace", kTracedRow, [&] { trace(rows.at(kTracedRow)); });
+    };
+}
+
+}  // namespace
+
+void DataManager::SetPath() { path = platform::Files::ShippedFolder() / "prototype"; }
+
+void DataManager::OpenSorcererDatabase() {
+    sorcererLoad = Open("OpenSorcererDatabase", "/sorcerer.csv", Refilling(sorcererData, ReadSorcerer));
+}
+
+void DataManager::OpenHumanZoneDataBase() {
+    Open("OpenHumanZoneDataBase", "/zone.csv", Refilling(humanZoneData, ReadZone));
+}
+
+void DataManager::OpenMonsterCostDataBase() {
+    Open("OpenMonsterCostDataBase", "/monstercost.csv", Refilling(monsterCostData, ReadCost));
+}
+
+void DataManager::OpenMonsterMap() { Open("OpenMonsterMap", "/monstermap.csv", Filling(monsterMap)); }
+
+void DataManager::OpenMonsterSizeMap() { Open("", "/monstersizemap.csv", Filling(monsterSizeMap)); }
+
+void DataManager::OpenMakeWordsDataBase() {
+    Open("OpenMakeWordsDataBase", "/makewords.csv", Refilling(makeData, ReadVerdict));
+}
+
+void DataManager::OpenSorcererAttributeDatabase() {
+    const auto trace = [](const TableRow& row) {
+        DebugHelper::Log("读到的关键角色属性  职业：{} 阶级：{} 能力1：{}", row.Text(kVocation), row.Text(kRank),
+                         row.Text(kFirstPower));
+        DebugHelper::Log("随机到的能力值：{}", RandomAttribue(row.Text(kWages)));
+    };
+    Open("OpenSorcererAttributeDatabase", "/sorcererattribute.csv", Filling(sorcererAttributeData),
+         Tracing(sorcererAttributeData, trace));
+}
+
+void DataManager::OpenSorcererNameDatabase() {
+    Open("OpenSorcererNameDatabase", "/sorcerernames.csv", Filling(sorcererNameData));
+}
+
+void DataManager::OpenSorcererFNameDatabase() {
+    Open("OpenSorcererFNameDatabase", "/sorcererfnames.csv", Filling(sorcererFNameData));
+}
+
+void DataManager::OpenVrzEventData() {
+    const auto trace = [](const TableRow& row) {
+        DebugHelper::Log("================={} 发生阶段：{} 事件名：{}", row.Text(0), row.Text(1), row.Text(2));
+    };
+    Open("OpenVrzEventData", "/vrzevent.csv", Filling(vrzEvent), Tracing(vrzEvent, trace));
+}
+
+void DataManager::OpenMaterialDataBase() {
+    Open("OpenMaterialDataBase", "/MaterialItem.csv", Refilling(materialData, ReadMaterial));
+}
+
+void DataManager::OpenSkillDatabase() { Open("OpenSkillDatabase", "/skill.csv", Filling(skillData)); }
+
+RoutineHandle DataManager::Open(std::string_view banner, std::string file, RowReader read, Action then) {
+    if (!banner.empty()) DebugHelper::Log("============={}=============={}", banner, path);
+    return StartRoutine(Load(std::move(file), std::move(read), std::move(then)));
+}
+
+Routine DataManager::Load(std::string file, RowReader read, Action then) {
+    const platform::PendingTransfer fetch = platform::Files::ReadAsync(path + file);
+    while (!fetch->isDone) co_await NextFrame();
+
+    for (const TableRow& row : TableRow::AllOf(fetch->body)) {
+        bool isNew = true;
+        LoggingBadFields(file, row.Number(), [&] { isNew = read(row); });
+        if (!isNew) {
+            LogError("{}, row {}: the key is there already", file, row.Number());
+            co_return;
+        }
+    }
+    if (then) then();
+}
+
+void DataManager::CreateSorcererConfAndAdd(int id) {
+    if (sorcererAttributeData.empty() || sorcererNameData.empty() || sorcererFNameData.empty()) return;
+    const TableRow& attributes = DrawRow(sorcererAttributeData);
+    const TableRow& name = DrawRow(sorcererNameData);
+    const TableRow& familyName = DrawRow(sorcererFNameData);
+    DebugHelper::Log("随机attrIdx：{}", attributes.Number());
+
+    LoggingBadFields("/sorcererattribute.csv", attributes.Number(), [&] {
+        SorcererConf candidate{.id = id,
+                               .imgId = Random::Range(1, kLooks + 1),
+                               .age = Random::Range(1, kAgeLimit),
+                               .name = name.Line() + familyName.Line(),
+                               .vocation = attributes.Text(kVocation),
+                               .rarity = attributes.Text(kRarity),
+                               .wages = RandomAttribue(attributes.Text(kWages)),
+                               .exp = attributes.Float(kExp)};
+        size_t column = kFirstPower;
+        for (int* power : {&candidate.power1, &candidate.power2, &candidate.power3, &candidate.power4}) {
+            *power = RandomAttribue(attributes.Text(column++));
+        }
+        sorcererData.push_back(std::move(candidate));
+    });
+}
+
+}  // namespace fc::prototype

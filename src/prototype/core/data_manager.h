@@ -1,0 +1,76 @@
+/// Holds the prototype's tables. Each is read on a later frame than the one that opens it; a bad row is logged and
+/// skipped.
+#pragma once
+
+#include <map>
+
+#include "prototype/core/records.h"
+#include "prototype/core/singleton.h"
+#include "prototype/core/table_row.h"
+
+namespace fc::prototype {
+
+class DataManager : public AllScenesSingleton<DataManager> {
+public:
+    /// By row number.
+    using Rows = std::map<int, TableRow>;
+    using NumbersByName = std::map<std::string, int>;
+
+    void Init() override { SetPath(); }
+    void SetPath();
+
+    void OpenSorcererDatabase();
+    void OpenHumanZoneDataBase();
+    void OpenMonsterCostDataBase();
+    void OpenMonsterMap();
+    void OpenMonsterSizeMap();
+    void OpenMakeWordsDataBase();
+    void OpenSorcererAttributeDatabase();
+    void OpenSorcererNameDatabase();
+    void OpenSorcererFNameDatabase();
+    void OpenVrzEventData();
+    void OpenMaterialDataBase();
+    void OpenSkillDatabase();
+
+    bool IsLoadingSorcerers() const { return sorcererLoad.IsRunning(); }
+
+    /// Appends a random candidate to `sorcererData`.
+    void CreateSorcererConfAndAdd(int id);
+
+    /// The folder of the table files.
+    std::string path;
+
+    /// The candidates for hire; the first row is the staff member that a game starts with.
+    std::vector<SorcererConf> sorcererData;
+    std::vector<HumanZoneConf> humanZoneData;
+    std::vector<MonsterCostConf> monsterCostData;
+    std::vector<MakeConf> makeData;
+    std::vector<MaterialConf> materialData;
+    /// From a kind to its position in `monsterCostData`.
+    NumbersByName monsterMap;
+    NumbersByName monsterSizeMap;
+    Rows sorcererAttributeData;
+    Rows sorcererNameData;
+    Rows sorcererFNameData;
+    Rows vrzEvent;
+    Rows skillData;
+    /// Who takes part in the yearly award.
+    std::vector<std::string> playerAndNPCNameTable;
+
+private:
+    /// False ends the load.
+    using RowReader = std::function<bool(const TableRow&)>;
+
+    RoutineHandle Open(std::string_view banner, std::string file, RowReader read, Action then = {});
+    Routine Load(std::string file, RowReader read, Action then);
+
+    RoutineHandle sorcererLoad;
+};
+
+/// The entry at a position that a table or a name supplied, or null.
+template <class Entry>
+const Entry* EntryAt(const std::vector<Entry>& list, int position) {
+    return position >= 0 && position < std::ssize(list) ? &list[position] : nullptr;
+}
+
+}  // namespace fc::prototype

@@ -1,0 +1,77 @@
+#include "prototype/core/hire_record_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/files.h"
+#include "prototype/core/debug_helper.h"
+
+namespace fc::prototype {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using platform::Files;
+
+constexpr char kHiresKey[] = "雇佣记录";
+
+/// Names the fields in the order in which they are written.
+template <class Record, class Visit>
+void ForEachField(Record& record, Visit visit) {
+    visit("year", record.year);
+    visit("month", record.month);
+    visit("week", record.week);
+    visit("level", record.level);
+    visit("vocationId", record.vocationId);
+    visit("vocation", record.vocation);
+    visit("name", record.name);
+    visit("wage", record.wage);
+}
+
+platform::Path PathOf(std::string_view fileName) { return Files::WritableFolder() / fmt::format("{}.json", fileName); }
+
+/// Throws unless the file is missing or holds a list of hires.
+Json ReadBook(const platform::Path& file) {
+    if (!Files::Exists(file)) return {{kHiresKey, Json::array()}};
+    const std::string text = Files::Read(file).value_or("");
+    DebugHelper::Log("读出temp：{}", text);
+    Json book = Json::parse(text);
+    if (!book.at(kHiresKey).is_array()) throw std::runtime_error("the hires are not a list");
+    return book;
+}
+
+}  // namespace
+
+void WriteHireRec(const HireRec& record, std::string_view fileName) {
+    const platform::Path file = PathOf(fileName);
+    try {
+        Json hire;
+        ForEachField(record, [&](const char* key, const auto& value) { hire[key] = value; });
+        DebugHelper::Log("hireObj:{}\n{}", hire.dump(), Files::WritableFolder().string());
+
+        Json book = ReadBook(file);
+        book[kHiresKey].push_back(hire);
+        const std::string text = book.dump();
+        DebugHelper::Log("{}{}", Files::Exists(file) ? "已有雇佣记录：" : "VRZRecObj:", text);
+        if (!Files::Replace(file, text)) throw std::runtime_error("it cannot be written");
+    } catch (const std::exception& error) {
+        LogError("The hire was not recorded in {}: {}", file.string(), error.what());
+    }
+}
+
+std::vector<HireRec> ReadHireRec(std::string_view fileName) {
+    const platform::Path file = PathOf(fileName);
+    std::vector<HireRec> records;
+    try {
+        const Json book = ReadBook(file);
+        for (const Json& hire : book.at(kHiresKey)) {
+            HireRec record;
+            ForEachField(record, [&](const char* key, auto& value) { value = hire.value(key, value); });
+            DebugHelper::Log("读取到的雇佣记录：{} {}", record.year, record.month);
+            records.push_back(std::move(record));
+        }
+    } catch (const std::exception& error) {
+        LogError("{} cannot be read: {}", file.string(), error.what());
+    }
+    return records;
+}
+
+}  // namespace fc::prototype

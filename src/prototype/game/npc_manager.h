@@ -1,0 +1,25 @@
+/// The four rival lords of the yearly award.
+#pragma once
+
+#include <map>
+
+#include "prototype/core/records.h"
+#include "prototype/core/singleton.h"
+
+namespace fc::prototype {
+
+struct NPC {
+    std::string name;
+    std::string monsterName;
+    MonsterConf monsterConf;
+};
+
+class NPCManager : public AllScenesSingleton<NPCManager> {
+public:
+    /// Rolls each lord a new monster. These become the only entries of the award.
+    void JoinYearReword();
+
+    std::map<std::string, NPC> npcMap;
+};
+
+}  // namespace fc::prototype

@@ -1,0 +1,10 @@
+/// The first-generation game: an earlier, smaller Four Candles that lives in scenes of its own and shares only the
+/// engine and the art with the present one.
+#pragma once
+
+namespace fc::prototype {
+
+/// Makes "LogoScene", "SplashScene" and "MainTest" loadable.
+void RegisterScenes();
+
+}  // namespace fc::prototype

@@ -1,0 +1,35 @@
+/// The judges' window, and the score that rolls up on it.
+#pragma once
+
+#include "prototype/core/singleton.h"
+#include "prototype/game/monster_attributes.h"
+#include "prototype/windows/window.h"
+
+namespace fc::prototype {
+
+class GiveMakeWindow : public Window {
+public:
+    /// For the older making flow: each judge marks half of one total.
+    void GetMonsterAttibutesAndGiveMake(const PhaseTotals& totals) const;
+
+private:
+    void OnCreate() override;
+};
+
+/// At every showing, counts up to a freshly drawn score, slower and slower, and then gives a verdict.
+class TextNumScroll : public Component, public SceneInstance<TextNumScroll> {
+public:
+    AttributeValues attributes{};
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { StartRoutine(ScrollText()); }
+
+    Routine ScrollText();
+    float DrawScore() const;
+    void SetTotalMake(int score) const;
+
+    Vec2 oPos{0};
+};
+
+}  // namespace fc::prototype

@@ -1,0 +1,49 @@
+/// The two results of a making: the monster itself, and its battle.
+#pragma once
+
+#include "prototype/core/singleton.h"
+#include "prototype/game/monster_attributes.h"
+#include "prototype/windows/window.h"
+
+namespace fc::prototype {
+
+/// A window that asks the HUD for the finished monster, through the hub.
+class ResultWindow : public Window {
+protected:
+    void OnCreate() override;
+    void AskForMonster();
+    virtual void MonsterAttributeUpdate(const MonsterAttributes& monster) = 0;
+};
+
+/// The player names the monster and sends it to battle.
+class CreationDoneWindow : public ResultWindow {
+public:
+    /// While it does, nothing may clear the screen: the monster that was paid for would be lost.
+    static bool AwaitsName();
+
+    /// For the older making flow.
+    void MonsterAttributeUpdate0(const PhaseTotals& totals);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { AskForMonster(); }
+    void MonsterAttributeUpdate(const MonsterAttributes& monster) override;
+
+    void Confirm() const;
+
+    MonsterAttributes attributes;
+};
+
+/// Pays the same reward for a won and a lost battle, and takes the monster off the field.
+class BattleDoneWindow : public ResultWindow {
+    void OnCreate() override;
+    void OnEnable() override;
+    void MonsterAttributeUpdate(const MonsterAttributes& monster) override;
+
+    /// The panel of a success, or that of a failure.
+    Object& Outcome() const;
+    void RetireMonster(int damage) const;
+    void SetReward() const;
+};
+
+}  // namespace fc::prototype

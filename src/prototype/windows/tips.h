@@ -1,0 +1,63 @@
+/// What the prototype tells the player: the splash, the opening hint, the common tip and the map's tip.
+#pragma once
+
+#include "prototype/core/singleton.h"
+#include "prototype/windows/window.h"
+
+namespace fc::prototype {
+
+/// Covers the boot, then fades out and closes.
+class SplashWindow : public Window {
+public:
+    void FadeAndClose() { StartRoutine(Fade()); }
+
+private:
+    void OnFirstFrame() override { FadeAndClose(); }
+    Routine Fade();
+};
+
+/// The hint that a game opens with.
+class TipWindow : public Window {
+    void OnCreate() override;
+};
+
+/// Which buttons the common tip has, and what confirming it does.
+enum class DealType {
+    /// Confirm fires the last staff member; cancel does not.
+    Fire,
+    /// Confirm opens the staff window.
+    Hatch,
+    /// Confirm only closes.
+    HatchStart,
+    /// No buttons; it closes by itself.
+    SKill,
+};
+
+class CommTip : public Component, public SceneInstance<CommTip> {
+public:
+    /// Does nothing in a scene with no tip.
+    static void Show(std::string text, DealType type);
+    /// Tells the log and the player why something cannot be done.
+    static void Refuse(std::string reason);
+
+private:
+    void OnCreate() override;
+
+    void ShowCommTip(DealType type);
+    void SomeThingTodo() const;
+
+    DealType dealType = DealType::HatchStart;
+    Vec2 btnComfPos{0};
+    Timer closing;
+};
+
+class TipsCrl : public Component, public SceneInstance<TipsCrl> {
+public:
+    /// Says for two seconds that a zone is locked.
+    void BlinkMapTip();
+
+private:
+    void OnCreate() override;
+};
+
+}  // namespace fc::prototype
