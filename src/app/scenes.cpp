@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "framework/components.h"
 #include "game/game_components.h"
+#include "prototype/prototype_components.h"
 #include "screens/screen_components.h"
 #include "tables/config_controller.h"
 
@@ -20,7 +21,7 @@ struct Family {
 void RegisterTableComponents(ComponentRegistry& registry) { registry.Add<ConfigController>(); }
 
 const Family kLive{
-    {"MainScene", "LogoScene", "SplashScene"},
+    {"MainScene"},
     {
         framework::RegisterFrameworkComponents,
         RegisterTableComponents,
@@ -30,8 +31,8 @@ const Family kLive{
 };
 
 const Family kPrototype{
-    {"MainTest"},
-    {},
+    {"LogoScene", "SplashScene", "MainTest"},
+    {prototype::RegisterPrototypeComponents},
 };
 
 const Family kPackage{

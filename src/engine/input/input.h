@@ -11,7 +11,7 @@
 
 namespace fc {
 
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, KeypadPlus, KeypadMinus };
+enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape, KeypadPlus, KeypadMinus, W };
 
 struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended };

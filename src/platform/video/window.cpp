@@ -27,6 +27,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},
     {SDLK_KP_PLUS, Key::KeypadPlus},
     {SDLK_KP_MINUS, Key::KeypadMinus},
+    {SDLK_w, Key::W},
 };
 
 void SetHints() {

@@ -29,7 +29,8 @@ MonsterCostConf ReadCost(const TableRow& r) { return {r.Int(0), r.Int(1), r.Int(
 MakeConf ReadVerdict(const TableRow& r) { return {r.Int(0), r.Text(1)}; }
 
 MaterialConf ReadMaterial(const TableRow& r) {
-    return {r.Int(0), r.Text(1), r.Int(2), static_cast<CostType>(r.Int(3)), r.Text(4), static_cast<ItemEffect>(r.Int(5))};
+    return {
+        r.Int(0), r.Text(1), r.Int(2), static_cast<CostType>(r.Int(3)), r.Text(4), static_cast<ItemEffect>(r.Int(5))};
 }
 
 template <class Record>

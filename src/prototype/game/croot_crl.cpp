@@ -23,7 +23,8 @@ void CRootCrl::OnCreate() {
     OnClick(Find("EventBar/Button"), "确定事件", [this] { ConfirmEvent(); });
     OnClick(Find("ZoneInfo/btnConfirm"), [this] { ConfirmZone(); });
     OnClick(Find("ZoneInfo/btnCancel"), [this] { Find("ZoneInfo").Hide(); });
-    OnClick(Find("MysteryStore"), "神秘商店", [] { WindowManager::Instance().OpenWindow(WindowID::MysteryStoreWindow); });
+    OnClick(Find("MysteryStore"), "神秘商店",
+            [] { WindowManager::Instance().OpenWindow(WindowID::MysteryStoreWindow); });
 }
 
 void CRootCrl::ShowCameraAndBkg() const {

@@ -15,8 +15,10 @@ constexpr int kFixedPoints = 10;
 constexpr Attribute kFixedTargets[] = {kHp, kAtk, kDef};
 
 GameEvent ReadEvent(const TableRow& r) {
-    return {r.Int(0), static_cast<GameEvent::Phase>(r.Int(1)), r.Text(2), static_cast<GameEvent::Property>(r.Int(3)),
-            r.Int(4), r.Text(5), r.Text(6)};
+    return {r.Int(0),  static_cast<GameEvent::Phase>(r.Int(1)),
+            r.Text(2), static_cast<GameEvent::Property>(r.Int(3)),
+            r.Int(4),  r.Text(5),
+            r.Text(6)};
 }
 
 void Bless(AttributeValues& totals) {

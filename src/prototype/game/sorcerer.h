@@ -2,6 +2,8 @@
 /// monster points; a lucky tick sets it ablaze for a while. Its work is in sorcerer_work.cpp.
 #pragma once
 
+#include <optional>
+
 #include "prototype/core/records.h"
 #include "prototype/game/monster_attributes.h"
 #include "prototype/game/vzr_character.h"

@@ -90,7 +90,8 @@ void Sorcerer::LeaveSuperState() {
 }
 
 void Sorcerer::PostPercent(float percent) {
-    NotifacitionCenter::GetInstance().PostNotification({.type = NotifyType::PERCENT_UI, .arg = percent, .sender = this});
+    NotifacitionCenter::GetInstance().PostNotification(
+        {.type = NotifyType::PERCENT_UI, .arg = percent, .sender = this});
 }
 
 void Sorcerer::PostPoints(NotifyDictionary points) {

@@ -1,5 +1,7 @@
 #include "prototype/game/year_reword.h"
 
+#include <optional>
+
 #include "engine/widgets/text.h"
 #include "prototype/core/data_manager.h"
 #include "prototype/core/debug_helper.h"

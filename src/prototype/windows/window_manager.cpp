@@ -23,7 +23,8 @@ bool IsHud(WindowID id) { return id == WindowID::TopWindow || id == WindowID::Bo
 void WindowManager::Init() {
     if (!uiRoot) uiRoot = CopyOfTemplate(kUIRount, nullptr);
     uiRoot->KeepAcrossScenes();
-    for (const WindowID id : {WindowID::TopWindow, WindowID::BottomWindow, WindowID::TipWindow, WindowID::SplashWindow}) {
+    for (const WindowID id :
+         {WindowID::TopWindow, WindowID::BottomWindow, WindowID::TipWindow, WindowID::SplashWindow}) {
         OpenWindow(id);
     }
 }

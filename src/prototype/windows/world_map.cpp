@@ -60,7 +60,8 @@ void MapItem::StopEffect() const {
 }
 
 void MapItem::Press() const {
-    if (WindowManager::Instance().IsShowing(WindowID::CreationDoneWindow) || MonsterManager::Instance().Newest()) return;
+    if (WindowManager::Instance().IsShowing(WindowID::CreationDoneWindow) || MonsterManager::Instance().Newest())
+        return;
     if (btnType == BtnType::Normal) {
         Get<SpriteRenderer>().sprite = clickedSprite;
     } else {

@@ -218,7 +218,9 @@ void BottomWindow::AttributesImgShake(Attribute attribute) {
     iconJumps[attribute].Complete();
     Object& icon = Find("objCreate").Find(kCreationCard.values[attribute]).Find("Image");
     const float home = icon.anchoredPosition.y;
-    const auto lift = [&icon, home](float t) { icon.anchoredPosition.y = home + t * (kRise + 4 * kJumpPower * (1 - t)); };
+    const auto lift = [&icon, home](float t) {
+        icon.anchoredPosition.y = home + t * (kRise + 4 * kJumpPower * (1 - t));
+    };
     iconJumps[attribute] = Animate().Number(0, 1, kSeconds, lift).SetLoops(2).OnComplete([lift] { lift(0); });
 }
 

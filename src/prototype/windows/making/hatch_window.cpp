@@ -97,7 +97,8 @@ std::optional<int> HatchWindow::Cost() const {
     if (std::ranges::any_of(kNeededChoices, [this](Choice choice) { return Label(choice).Value().empty(); })) return {};
     const DataManager& data = DataManager::Instance();
     const auto kind = data.monsterMap.find(Label(Kind).Value());
-    const MonsterCostConf* prices = kind == data.monsterMap.end() ? nullptr : EntryAt(data.monsterCostData, kind->second);
+    const MonsterCostConf* prices =
+        kind == data.monsterMap.end() ? nullptr : EntryAt(data.monsterCostData, kind->second);
     if (!prices) return {};
 
     const std::string& size = Label(Size).Value();

@@ -2,6 +2,8 @@
 /// the next.
 #pragma once
 
+#include <optional>
+
 #include "prototype/core/singleton.h"
 #include "prototype/windows/window.h"
 

@@ -15,13 +15,9 @@
 namespace fc::prototype {
 namespace {
 
-constexpr MonsterCard kCreationCard{{"HP", "ATK", "DEF", "IQ", "SPD", "charm"},
-                                    "imgRace/Text",
-                                    "imgSize/Text",
-                                    "imgDisposition/Text",
-                                    "Target",
-                                    {"imgSkill1/Text", "imgSkill2/Text"},
-                                    "ImgMonster/ImgMonster"};
+constexpr MonsterCard kCreationCard{
+    {"HP", "ATK", "DEF", "IQ", "SPD", "charm"}, "imgRace/Text",         "imgSize/Text", "imgDisposition/Text", "Target",
+    {"imgSkill1/Text", "imgSkill2/Text"},       "ImgMonster/ImgMonster"};
 
 constexpr MonsterCard kBattleCard{kCreationCard.values,
                                   kCreationCard.race,

@@ -41,7 +41,8 @@ void RecAndArtWindow::TabUpdate() const {
 }
 
 void RecAndArtWindow::ShowGallery(std::string_view name) const {
-    for (const auto gallery : {kStaffGallery, kMonsterGallery}) Find("ArtContent").Find(gallery).SetActive(gallery == name);
+    for (const auto gallery : {kStaffGallery, kMonsterGallery})
+        Find("ArtContent").Find(gallery).SetActive(gallery == name);
 }
 
 void MonsterArtWindow::OnCreate() {

@@ -34,7 +34,8 @@ void MaterialItem::Init() {
     auto& itemEffect = Find<Text>("itemEffect/Text");
     DebugHelper::Log("btnName: {}", Self().name);
     const int index = NumberInName(Self());
-    const auto* entry = index >= 1 && index <= kStoreRows ? EntryAt(DataManager::Instance().materialData, index - 1) : nullptr;
+    const auto* entry =
+        index >= 1 && index <= kStoreRows ? EntryAt(DataManager::Instance().materialData, index - 1) : nullptr;
     material = entry ? *entry : MaterialConf{.name = itemName.Value(), .effectName = itemEffect.Value()};
 
     itemName.Set(material.name);

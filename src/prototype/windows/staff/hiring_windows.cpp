@@ -37,7 +37,8 @@ void HirePoolWindow::ShowEntry(int index) {
     const Object& card = Find("SorcererAttributes");
     const auto write = [&card](std::string_view path, const auto& value) { card.Find<Text>(path).Set(value); };
 
-    card.Find<SpriteGraphic>("imgSorcerer").sprite = ResourcesManager::LoadSprite(fmt::format("巫师{}", candidate.imgId));
+    card.Find<SpriteGraphic>("imgSorcerer").sprite =
+        ResourcesManager::LoadSprite(fmt::format("巫师{}", candidate.imgId));
     write("imgStory/textName", candidate.name);
     write("textAge", candidate.age);
     write("textHomeplace", candidate.homeplace);

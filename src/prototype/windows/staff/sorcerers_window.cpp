@@ -16,7 +16,8 @@ namespace fc::prototype {
 
 void SorcerersWindow::OnCreate() {
     BecomeInstance();
-    OnClick(Find("recruitBkg/btnRecruit1"), "威望招募", [] { WindowManager::Instance().OpenWindow(WindowID::PreHireWindow); });
+    OnClick(Find("recruitBkg/btnRecruit1"), "威望招募",
+            [] { WindowManager::Instance().OpenWindow(WindowID::PreHireWindow); });
     OnClick(Find("recruitBkg/btnRecruit2"), "血钻招募");
     CloseOnClick("btnClose", "关闭");
     for (const auto& member : SorcererManager::Instance().Staff()) HireSorcerer(*member);

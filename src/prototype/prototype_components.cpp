@@ -1,4 +1,4 @@
-#include "prototype/prototype_scenes.h"
+#include "prototype/prototype_components.h"
 
 #include "engine/scene/component_registry.h"
 #include "prototype/core/camera_controller.h"
@@ -32,19 +32,21 @@
 
 namespace fc::prototype {
 
-void RegisterScenes() {
-    ComponentRegistry components;
-    components.Add<LogoScene, SplashScene, GlobalMgr, EventSystem, InputListener, CameraController, CameraControllerEx>();
+void RegisterPrototypeComponents(ComponentRegistry& components) {
+    components
+        .Add<LogoScene, SplashScene, GlobalMgr, EventSystem, InputListener, CameraController, CameraControllerEx>();
     components.Add<CRootCrl, YearReword, SorcererEx, MapCrl, MapItem, DamageEffect, CommTip, TipsCrl>();
     components.Add<SplashWindow, TipWindow, TopWindow, BottomWindow, DamagePanel, Histogram>();
     components.Add<HatchWindow, SubWindowSize, SubWindowKinds, SubWindowSp, SubWindowSkill, SubWindowTarget>();
     components.Add<GiveMakeWindow, TextNumScroll, CreationDoneWindow, BattleDoneWindow>();
     components.Add<SorcerersWindow, SorcererItem, PreHireWindow, HirePoolWindow, TrainWindow, GoodsItem, UseItem>();
-    components.Add<MenuWindow, ButtonMenuClick, NormalStoreWindow, MysteryStoreWindow, MaterialItem, BuySuccessWindow>();
+    components
+        .Add<MenuWindow, ButtonMenuClick, NormalStoreWindow, MysteryStoreWindow, MaterialItem, BuySuccessWindow>();
     components.Add<ResearchWindow, ResearchPanel, RecAndArtWindow, MonsterArtWindow, AnnualEvaluationWindow>();
-    components.Add<BottomWindow0, ObjDamage, ObjDamageEx, PhaseStartWindow, SorcererOperationWindow, FireSorcererWindow>();
-    components.Add<GridOverview, SorcererTest, CharacterRespawnLightning, CharacterRespawnSmoke, CharacterRespawnTeleport>();
-    Scene::AddFamily({"LogoScene", "SplashScene", kGameScene}, components);
+    components
+        .Add<BottomWindow0, ObjDamage, ObjDamageEx, PhaseStartWindow, SorcererOperationWindow, FireSorcererWindow>();
+    components
+        .Add<GridOverview, SorcererTest, CharacterRespawnLightning, CharacterRespawnSmoke, CharacterRespawnTeleport>();
 }
 
 }  // namespace fc::prototype

@@ -2,9 +2,12 @@
 /// engine and the art with the present one.
 #pragma once
 
+namespace fc {
+class ComponentRegistry;
+}
+
 namespace fc::prototype {
 
-/// Makes "LogoScene", "SplashScene" and "MainTest" loadable.
-void RegisterScenes();
+void RegisterPrototypeComponents(ComponentRegistry& components);
 
 }  // namespace fc::prototype
