@@ -5,6 +5,8 @@
 
 namespace fc {
 
+inline constexpr std::string_view kGuideBubble = "GuidWindow/btnDialog";
+
 /// Puts a stack into the bag of the save. `row` is its row in the store's table.
 inline void GiveGoods(WorkshopTest& game, bool isBook, int row, int count) {
     nlohmann::json& bag = game.Rows(isBook ? "PlayerSkillConfig.json" : "PlayerMaterialConfig.json");

@@ -1,0 +1,120 @@
+#include "engine/graphics/image.h"
+#include "engine/scene/fields.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "game/game_controller.h"
+#include "screens/management/award/awards.h"
+#include "screens/management/staff/hire_win.h"
+#include "screens/management/staff/recruit_places.h"
+#include "screens/management/staff/selectable_items.h"
+#include "support/staff_steps.h"
+
+namespace fc {
+namespace {
+
+TEST(RecruitPlaces, ARollFallsIntoItsBand) {
+    struct Case {
+        const RecruitPlace& place;
+        int roll;
+        int king;
+        int vocationLevel;
+        int summLevel;
+        bool isDiablo;
+    };
+    const Case cases[] = {
+        {PrestigePlaces()[0], 59, 0, 1, 1, false}, {PrestigePlaces()[0], 60, 0, 1, 2, false},
+        {PrestigePlaces()[2], 95, 0, 4, 1, false}, {DiamondPlaces()[0], 89, 2, 4, 2, false},
+        {DiamondPlaces()[0], 90, 2, 3, 3, true},   {DiamondPlaces()[0], 90, 0, 3, 3, false},
+        {DiamondPlaces()[1], 99, 0, 4, 2, false},  {DiamondPlaces()[1], 99, 1, 4, 2, true},
+    };
+    for (const Case& one : cases) {
+        const CandidateDraw draw = one.place.RandomHireData(one.roll, one.king);
+        EXPECT_EQ(std::tie(draw.vocationLevel, draw.summLevel, draw.isDiablo),
+                  std::tie(one.vocationLevel, one.summLevel, one.isDiablo))
+            << "place " << one.place.id << ", roll " << one.roll;
+    }
+}
+
+TEST(Awards, ThePlayerWinsATieExceptForTheFewestKills) {
+    const OtherPlayerInfo entry{.monstereakInfo = {.sumAttr = 50, .killNum = 50, .chr = 50}};
+    for (YrType award : kAwards) {
+        const AwardContest contest{award, std::vector(kRivalsPerAward + 1, entry)};
+        EXPECT_EQ(contest.IsWonByPlayer(), award != YrType::Frail);
+    }
+}
+
+using StaffWindows = WorkshopTest;
+
+TEST_F(StaffWindows, ARestartsGreetingIsNoHiringTutorial) {
+    StartInWorkshop();
+    Tutorial::SetTheGuidState(GuidState::ComeBack);
+    Open(WindowType::SummonerWindow);
+    EXPECT_TRUE(driver->CanTap("recruitBkg/btnClose"));
+    TapInTurn(*this, {"btnRecruit1", "btnStoneCity", "GoToSelectBar/Frame/btnGo"});
+    EXPECT_EQ(GameController::curPrestige, save.prestige - 500);
+
+    SorcererController::instance->PreHireSummoner(3, [] { return CandidateDraw(); });
+    HireWin::Open({});
+    TapInTurn(*this, {"btnHireConfirm", "HireWindow/btnClose"});
+    EXPECT_EQ(Tutorial::State(), GuidState::ComeBack);
+}
+
+/// No layout places the selectable rows, so the test builds one.
+class SelectableRows : public WorkshopTest {
+protected:
+    template <class Row>
+    Row& Place() {
+        StartInWorkshop();
+        OpenTraining(*this);
+        Object& object = Object::Create("Row", &driver->Find("TrainWindow"));
+        Object& bar = Object::Create("Bar", &object);
+        add = Object::Create("btnAdd", &bar).Add<Button>();
+        cancel = Object::Create("btnCancel", &bar).Add<Button>();
+        toggle = Object::Create("Toggle", &Object::Create("Book", &object)).Add<Toggle>();
+
+        Row& row = object.Add<Row>();
+        row.idx = 2;
+        const Fields fields = FieldsOf(row);
+        *static_cast<Handle<Image>*>(fields.Find("img")->value) = Object::Create("img", &object).Add<Image>();
+        for (const char* name : {"textName", "textEffect", "textNumber"}) {
+            *static_cast<Handle<Text>*>(fields.Find(name)->value) = Object::Create(name, &object).Add<Text>();
+        }
+        driver->Step(0.1);
+        return row;
+    }
+
+    std::string Picked() const { return driver->TextOf("Row/textNumber"); }
+    bool IsMouldMarked() const {
+        return driver->Find("UserItems/Abilities/mould/abtMould").Get<Text>().color != colors::kWhite;
+    }
+
+    Handle<Button> add;
+    Handle<Button> cancel;
+    Handle<Toggle> toggle;
+};
+
+TEST_F(SelectableRows, AMaterialIsPickedUpToWhatIsHeldAndMarksItsAbility) {
+    GiveMaterial(*this, 1, 3);
+    Place<MaterialItems>();
+    for (int press = 0; press < 4; ++press) add->Click();
+    EXPECT_EQ(Picked(), "3/3");
+    EXPECT_TRUE(toggle->IsOn() && IsMouldMarked());
+
+    for (int press = 0; press < 3; ++press) cancel->Click();
+    EXPECT_EQ(Picked(), "0/3");
+    EXPECT_FALSE(toggle->IsOn() || IsMouldMarked());
+    toggle->SetOn(true);
+    EXPECT_EQ(Picked(), "1/3");
+}
+
+TEST_F(SelectableRows, ABookIsPickedThroughTheDetailWindow) {
+    GiveBook(*this, 1, 2);
+    Place<SkillBookItems>();
+    add->Click();
+    EXPECT_EQ(driver->TextOf("UseGoodsDetailsWindow/Frame/itemName"), "主技残卷");
+    TapWhenReady("UseGoodsDetailsWindow/Frame/btnConfirm");
+    EXPECT_EQ(Picked(), "1/2");
+}
+
+}  // namespace
+}  // namespace fc
