@@ -1,5 +1,6 @@
 #include "game/field/monstereak_controller.h"
 #include "game/staff/sorcerer_controller.h"
+#include "screens/main/windows/ui_controller.h"
 #include "screens/management/staff/hire_win.h"
 #include "screens/window_layout.h"
 #include "support/staff_steps.h"
@@ -62,6 +63,29 @@ void ShowResultBar(WorkshopTest& game) {
     game.Play().Step(1);
 }
 
+void ShowAllPrizes(WorkshopTest& game) {
+    game.StartInWorkshop();
+    MonstereakController::mostSumInfo = MonstereakController::mostChrInfo = MonstereakController::mostKillTopInfo =
+        {.sumAttr = 99999, .killNum = 999999, .chr = 99999};
+    MonstereakController::mostKillLowInfo.emplace();
+    game.Open(WindowType::YearRewordTip);
+    game.TapWhenReady("YearRewordTip/Frame/btnOk");
+    ListenToHost(game, 10);
+}
+
+/// Descriptions and names are drawn at random, so this leafs through many.
+void ShowManyCandidates(WorkshopTest& game) {
+    game.StartInWorkshop();
+    for (int round = 0; round < 200; ++round) {
+        const CandidateDraw draw{3, round % 4 + 1, round % 10 == 0, round % 3 + 1};
+        SorcererController::instance->PreHireSummoner(1, [&] { return draw; });
+        HireWin::Open({});
+        WindowOf<HireWin>(WindowType::HireWindow).InitOrUpdateAttribuesText(1);
+        game.Play().Step(0.6);
+        for (const TextInfo& text : game.Play().Texts()) EXPECT_TRUE(text.fits) << text.text;
+    }
+}
+
 const std::string kTrain = "SummInfoPanel(Clone)/btnTrain";
 
 CHECK_WINDOW_LAYOUTS(Staff, After("Staff", "SummonerWindow", {"btnSumm"}),
@@ -71,11 +95,12 @@ CHECK_WINDOW_LAYOUTS(Staff, After("Staff", "SummonerWindow", {"btnSumm"}),
                      After("RecruitQuestion", "GoToSelectBar", {"btnSumm", "btnRecruit1", "btnStoneCity"}),
                      WindowCase{"RecruitResult", "DiaGoToSelectBar", ShowResultBar},
                      Hiring("Candidate", {.summLevel = 3, .vocationLevel = 4}),
-                     Hiring("DemonKing", {.isDiablo = true, .diabloId = 1}),
+                     WindowCase{"ManyCandidates", "HireWindow", ShowManyCandidates},
+Hiring("DemonKing", {.isDiablo = true, .diabloId = 1}),
                      After("Training", "TrainWindow", {"btnSumm", kTrain}),
                      After("UseBook", "UseGoodsDetailsWindow", {"btnSumm", kTrain, "summBookItem(Clone)/btnItem"}),
                      Opened("Wages", WindowType::SalaryTableWin), Opened("Invitation", WindowType::YearRewordTip),
-                     Ceremony("PlayerWins", 2), Ceremony("RivalWins", 4),
+                     Ceremony("PlayerWins", 2), Ceremony("RivalWins", 4), WindowCase{"Prizes", "TipsWindow", ShowAllPrizes},
                      Opened("Bankruptcy", WindowType::BankruptWindow),
                      Opened("Restart", WindowType::BankruptWindow, {"btnRestartWin"}, "restartWin"),
                      Opened("Resume", WindowType::BankruptWindow, {"btnResumeWin", "btnResumeOk"}, "resumeWin"));
