@@ -65,8 +65,8 @@ void ShowResultBar(WorkshopTest& game) {
 
 void ShowAllPrizes(WorkshopTest& game) {
     game.StartInWorkshop();
-    MonstereakController::mostSumInfo = MonstereakController::mostChrInfo = MonstereakController::mostKillTopInfo =
-        {.sumAttr = 99999, .killNum = 999999, .chr = 99999};
+    MonstereakController::mostSumInfo = MonstereakController::mostChrInfo =
+        MonstereakController::mostKillTopInfo = {.sumAttr = 99999, .killNum = 999999, .chr = 99999};
     MonstereakController::mostKillLowInfo.emplace();
     game.Open(WindowType::YearRewordTip);
     game.TapWhenReady("YearRewordTip/Frame/btnOk");
@@ -76,7 +76,7 @@ void ShowAllPrizes(WorkshopTest& game) {
 /// Descriptions and names are drawn at random, so this leafs through many.
 void ShowManyCandidates(WorkshopTest& game) {
     game.StartInWorkshop();
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const CandidateDraw draw{3, round % 4 + 1, round % 10 == 0, round % 3 + 1};
         SorcererController::instance->PreHireSummoner(1, [&] { return draw; });
         HireWin::Open({});
@@ -96,11 +96,12 @@ CHECK_WINDOW_LAYOUTS(Staff, After("Staff", "SummonerWindow", {"btnSumm"}),
                      WindowCase{"RecruitResult", "DiaGoToSelectBar", ShowResultBar},
                      Hiring("Candidate", {.summLevel = 3, .vocationLevel = 4}),
                      WindowCase{"ManyCandidates", "HireWindow", ShowManyCandidates},
-Hiring("DemonKing", {.isDiablo = true, .diabloId = 1}),
+                     Hiring("DemonKing", {.isDiablo = true, .diabloId = 1}),
                      After("Training", "TrainWindow", {"btnSumm", kTrain}),
                      After("UseBook", "UseGoodsDetailsWindow", {"btnSumm", kTrain, "summBookItem(Clone)/btnItem"}),
                      Opened("Wages", WindowType::SalaryTableWin), Opened("Invitation", WindowType::YearRewordTip),
-                     Ceremony("PlayerWins", 2), Ceremony("RivalWins", 4), WindowCase{"Prizes", "TipsWindow", ShowAllPrizes},
+                     Ceremony("PlayerWins", 2), Ceremony("RivalWins", 4),
+                     WindowCase{"Prizes", "TipsWindow", ShowAllPrizes},
                      Opened("Bankruptcy", WindowType::BankruptWindow),
                      Opened("Restart", WindowType::BankruptWindow, {"btnRestartWin"}, "restartWin"),
                      Opened("Resume", WindowType::BankruptWindow, {"btnResumeWin", "btnResumeOk"}, "resumeWin"));

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -57,7 +58,10 @@ void HireWin::OnEnable() {
 }
 
 void HireWin::InitOrUpdateAttribuesText(int summDicKey) {
-    if (PoolSize() == 0) return Close();
+    if (PoolSize() == 0) {
+        LogInfo("显示这一批已全部聘用界面");
+        return Close();
+    }
     selectedKey = summDicKey < 1 ? PoolSize() : summDicKey > PoolSize() ? 1 : summDicKey;
     summoner = SorcererController::summDic.at(selectedKey);
 
@@ -98,7 +102,8 @@ void HireWin::Leaf(int way) {
     AudioController::PlayUISoundEffect(AudioSound::UI_Switch);
     InitOrUpdateAttribuesText(selectedKey + way);
     imgSumm->color.a = 0;
-    Animate().Fade(*imgSumm, 1, kLeafSeconds);
+    portraitFade.Kill();
+    portraitFade = Animate().Fade(*imgSumm, 1, kLeafSeconds);
 }
 
 void HireWin::Hire() {

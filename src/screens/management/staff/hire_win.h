@@ -42,6 +42,7 @@ private:
 
     int selectedKey = 1;
     Action moneyBack;
+    Tween portraitFade;
 };
 
 }  // namespace fc

@@ -11,7 +11,10 @@ namespace fc {
 void SummInfoPanel::OnCreate() {
     SummonerView::OnCreate();
     WhenClicked("btnFire", [this] { AskToFire(); });
-    WhenClicked("btnTrain", [this] { OpenTraining(); });
+    WhenClicked("btnTrain", [this] {
+        LogInfo("-- trainWin --");
+        OpenTraining();
+    });
     WhenClicked("btnLevelUp", [this] { OpenTraining(); });
 }
 

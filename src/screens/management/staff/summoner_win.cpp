@@ -11,6 +11,8 @@ namespace fc {
 namespace {
 
 constexpr std::string_view kPrestigeButton = "recruitBkg/btnRecruit1";
+/// With more panels than this, the list covers the ornament behind it.
+constexpr size_t kShortList = 2;
 
 void OpenRecruitment(WindowType window, std::string_view trace) {
     if (SorcererController::instance->IsSeatsLess()) return;
@@ -38,6 +40,7 @@ void SummonerWin::InitOrUpdateText() {
     const size_t hired = SorcererController::summHiredDic.size();
     Find<Text>("sorcererCanBeHire/Text").Set(fmt::format("{}/{}", hired, SorcererController::instance->seats.size()));
     Find<Text>("monthSumWage/Text").Set(PayDayWage(SorcererController::GetSummWageSum()));
+    Find("staffBkg/Vacancy").SetActive(hired <= kShortList);
 }
 
 void SummonerWin::InitSummInfoPanel(Summoner& summoner) {

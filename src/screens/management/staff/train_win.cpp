@@ -1,5 +1,6 @@
 #include "screens/management/staff/train_win.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/particles.h"
 #include "engine/widgets/button.h"
@@ -49,6 +50,7 @@ void TrainWin::OnCreate() {
 }
 
 void TrainWin::InitSumm(Summoner& trainee) {
+    LogInfo("-- InitSumm --");
     summoner = trainee;
     figure->sprite = trainee.imgSprite;
     InitOrUpdateInfo();
