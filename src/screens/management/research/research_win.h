@@ -1,0 +1,41 @@
+/// The window in which prestige buys research: the next totem, a grid of races and a grid of personalities. The
+/// restore of a game shows it once, at which it takes up the running research and closes itself.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace fc {
+
+class RectMaskControl;
+class ResearchGoods;
+
+/// Rows of two entries. The first row carries the heading, and is the template of the others.
+struct ResearchGrid {
+    /// Deals the open table rows to the entries in random order, and fills up with some that are unlocked.
+    void Fill(const std::vector<int>& open, const std::vector<int>& unlocked) const;
+    std::vector<Handle<ResearchGoods>> Entries() const;
+
+    Handle<Object> content;
+    int leastRows = 1;
+};
+
+class ResearchWin : public Component {
+public:
+    void DeclareFields(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override { guideDelay.Kill(); }
+    void FillGrids() const;
+    void TakeUpSavedResearch() const;
+    void GuidShow() const;
+
+    ResearchGrid races{.leastRows = 1};
+    ResearchGrid personalities{.leastRows = 2};
+    Handle<RectMaskControl> maskControl;
+    Tween guideDelay;
+    bool inited = false;
+};
+
+}  // namespace fc

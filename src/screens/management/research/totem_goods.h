@@ -1,0 +1,30 @@
+/// The research window's entry for the next totem, which takes three weeks and seats more staff. The weeks left are a
+/// stored setting that the clock counts down.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace fc {
+
+class Image;
+
+class TotemGoods : public Component {
+public:
+    /// Starts the timer of a research that the save has running.
+    void GetReSave();
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { InitOrUpdateText(); }
+    void InitOrUpdateText() const;
+    void BeginResearch();
+    void ResearchDone();
+    void BuildTotem() const;
+
+    /// Covers the screen, outside the window.
+    Handle<Image> imgScreenBlink;
+};
+
+}  // namespace fc

@@ -1,0 +1,47 @@
+#include "screens/management/stores/iap_win.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/fields.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/text.h"
+#include "game/game_controller.h"
+#include "screens/main/windows/ui_controller.h"
+
+namespace fc {
+namespace {
+
+constexpr float kNoticeShakeSeconds = 0.4f;
+
+}  // namespace
+
+void IAPWin::OnCreate() {
+    WhenClicked("btnClose", [] { Ui().CloseBehindShadow(WindowType::IAPWindow); });
+    for (size_t pack = 0; pack < itemPrice.size(); ++pack) {
+        const Object& card = Find("Packs").Child(static_cast<int>(pack));
+        card.Find<Text>("textDiamond").Set(itemDiamond.at(pack));
+        card.Find<Text>("btnBuy/Text").Set(fmt::format("¥{}", itemPrice[pack]));
+        WhenClicked(card.Find<Button>("btnBuy"), [this, pack] {
+            LogPrice(pack);
+            PointToNotice();
+        });
+    }
+}
+
+void IAPWin::OnIAPClick(int num) const {
+    if (num < 1 || num > std::ssize(itemPrice)) return;
+    LogPrice(num - 1);
+    GameController::AddDiamond(itemDiamond.at(num - 1));
+}
+
+void IAPWin::LogPrice(size_t pack) const { LogInfo("IAP price {}", itemPrice.at(pack)); }
+
+void IAPWin::PointToNotice() {
+    if (!shake.IsRunning()) shake = Animate().ShakePosition(Find("Notice"), kNoticeShakeSeconds);
+}
+
+void IAPWin::DeclareFields(Fields& fields) {
+    fields("itemPrice", itemPrice);
+    fields("itemDiamond", itemDiamond);
+}
+
+}  // namespace fc

@@ -1,0 +1,26 @@
+/// The list of diamond packs. There is no payment service, so a pack's button only logs its price and points to the
+/// notice that says so.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace fc {
+
+class IAPWin : public Component {
+public:
+    /// Credits pack `num`, counted from 1. It is for a payment service to call, never for a button.
+    void OnIAPClick(int num) const;
+
+    void DeclareFields(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+    void LogPrice(size_t pack) const;
+    void PointToNotice();
+
+    std::vector<int> itemPrice;
+    std::vector<int> itemDiamond;
+    Tween shake;
+};
+
+}  // namespace fc

@@ -1,0 +1,16 @@
+/// The invitation to reserve the game at its store, which the boot shows until the player has answered it.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace fc {
+
+class AppointmentMgr : public Component {
+private:
+    void OnCreate() override;
+    void Answer() const;
+
+    Handle<Object> tip;
+};
+
+}  // namespace fc
