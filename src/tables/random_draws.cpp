@@ -45,6 +45,12 @@ size_t DrawIndex(size_t count) { return Random::Range(0, static_cast<int>(count)
 
 int DrawPosition(size_t count) { return static_cast<int>(DrawIndex(count)) + 1; }
 
+std::vector<int> DrawDistinct(const std::vector<int>& pool, int count) {
+    std::vector<int> drawn = GetRandomNums::GetRandomNumArray(0, static_cast<int>(pool.size()), count);
+    for (int& entry : drawn) entry = pool[entry];
+    return drawn;
+}
+
 std::string DrawLine(const std::vector<std::string>& pool) {
     if (!pool.empty()) return pool[DrawIndex(pool.size())];
     LogError("A pool of texts is empty.");

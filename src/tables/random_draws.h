@@ -28,6 +28,8 @@ int DrawWhole(FloatPair range);
 /// An index, from 0, and a position, from 1, among `count`.
 size_t DrawIndex(size_t count);
 int DrawPosition(size_t count);
+/// `count` entries of the pool in random order, or all that it has.
+std::vector<int> DrawDistinct(const std::vector<int>& pool, int count);
 /// A line of the pool; logs and gives the empty text if there is none.
 std::string DrawLine(const std::vector<std::string>& pool);
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/graphics/image.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
@@ -30,6 +31,8 @@ bool PayForResearch(int price) {
 
 void ResearchGoods::OnCreate() {
     WhenClicked("btnResearch", [this] { Confirm(idx); });
+    // The tutorial's spotlight shows the whole card, so all of it answers.
+    WhenClicked("Bkg", [this] { Find<Button>("btnResearch").Click(); });
 }
 
 void ResearchGoods::GetIdx(int signedRow) {

@@ -38,7 +38,7 @@ void SetGiftValues(const AttributeTexts& texts, const std::vector<Mgift>& gifts,
 bool IsResearchLesson() { return Tutorial::IsUpTo(GuidState::Research); }
 
 void EndResearchLesson() {
-    Tutorial::ShowLine(guide_lines::kResearchDone);
+    Tutorial::ShowLine(guide_line::kResearchDone);
     Tutorial::SetTheGuidState(GuidState::AfterResearch);
 }
 
