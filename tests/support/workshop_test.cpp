@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/brennic_game.h"
 #include "game/game_controller.h"
 #include "game/making/making.h"
 #include "screens/main/windows/ui_controller.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kSettleSeconds = 0.7;
 constexpr double kOpeningSeconds = 60;
+constexpr const char* kReminderClose = "Appointment/TipsWindow/btnClose";
 
 }  // namespace
 
@@ -52,6 +54,8 @@ void WorkshopTest::WriteSave() {
     for (const auto& [file, table] : tables) folder.Write(file, table.dump());
 
     save.settings["fst"] = static_cast<int>(save.tutorial);
+    const std::string reminder(framework::BrennicGame::kReminderAnswered);
+    save.settings[reminder] = reminder;
     folder.Write("settings.json", save.settings.dump());
 }
 
@@ -71,6 +75,9 @@ void WorkshopTest::StartAsNewPlayer() {
 }
 
 void WorkshopTest::PassOpening() {
+    // A restart of the game deletes the answer to the reminder.
+    driver->StepUntil([&] { return driver->CanTap("btnStart") || driver->CanTap(kReminderClose); }, kOpeningSeconds);
+    if (driver->CanTap(kReminderClose)) driver->Tap(kReminderClose);
     TapWhenReady("btnStart");
     for (double waited = 0; !GameController::gameStart; waited += kSettleSeconds) {
         if (waited > kOpeningSeconds) throw std::runtime_error("the opening does not end");
