@@ -16,7 +16,7 @@ void StartLateGame(WorkshopTest& game) {
                           {"mysKey2", 1},  {"count_mstz", 12}, {"yrTopData_3", 98'765'432}};
     OpenForResearch(game, kRaceTable, {3, 8});
     OpenForResearch(game, kPersonalityTable, {6, 12, 15, 19, 20});
-    game.Rows(kRaceTable)[2].update({{"isResearching", true}, {"reSec", 20}});
+    game.Rows(kPersonalityTable)[5].update({{"isResearching", true}, {"reSec", 20}});
     game.Rows(kRaceTable)[0]["imgIdCurLevel"] = {0, 1, 2, 3, 4, 0};
     game.Rows("PlyaerInfoConfig.json")[0].update({{"monsPicId1", {1, 2, 4}}, {"monsPicId2", {11, 12, 13, 15, 22, 26, 41}}});
     game.Rows("RecordConfig.json") = nlohmann::json::parse(R"([
@@ -73,8 +73,8 @@ constexpr const char* kNewsCopy = "ResearchDoneTip(Clone)";
 
 CHECK_WINDOW_LAYOUTS(
     Research, WindowCase{"Research", "ResearchWindow", Tapping(ResearchWindow)},
-    WindowCase{"AskRace", "ResearchStartTip", Tapping(ResearchWindow, {"Races/Row[2]/Item1/btnResearch"})},
-    WindowCase{"AskPersonality", "ResearchStartTip", Tapping(ResearchWindow, {"Personalities/Row/Item1/btnResearch"})},
+    WindowCase{"AskRace", "ResearchStartTip", Tapping(ResearchWindow, {"Races/Row/Item1/btnResearch"})},
+    WindowCase{"AskPersonality", "ResearchStartTip", Tapping(ResearchWindow, {"Personalities/Row/Item2/btnResearch"})},
     WindowCase{"AskTotem", "ResearchStartTip", Tapping(ResearchWindow, {"Totem/Item/btnResearch"})},
     WindowCase{"RaceNews", kNewsCopy, News([](auto& tip) { tip.InitOrUpdate(ConfigController::GetMonsterRaceByIdx(2)); })},
     WindowCase{"PersonalityNews", kNewsCopy, News([](auto& tip) { tip.InitOrUpdateMsp(1); })},

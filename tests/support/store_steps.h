@@ -32,13 +32,14 @@ inline void OpenForResearch(WorkshopTest& game, const char* table, std::initiali
 
 /// Monster n is called "怪兽n" and has n kills.
 inline void GiveBattleRecords(WorkshopTest& game, int count) {
-    nlohmann::json& rows = game.Rows("MonsBattleRecConfig.json");
+    nlohmann::json rows;
     for (int n = 1; n <= count; ++n) {
         rows.push_back({{"ID", n},
                         {"NickName", fmt::format("怪兽{}", n)},
                         {"killNum", n},
                         {"birthAndDeath", "86年10月1周-87年11月3周"}});
     }
+    game.folder.Write("ConfigControllerMonsBattleRec.json", nlohmann::json{{"ConfigList", rows}}.dump());
 }
 
 /// A leaderboard server with 50 players. The caller is third by output, tenth by monster and missing by summoner.
@@ -51,7 +52,9 @@ public:
                 response.set_content(Board(request.get_param_value("playerId"), place), "application/json");
             });
         }
-        game.options.configFile = game.folder.Write("config.json", nlohmann::json{{"LeaderboardUrl", server.Start()}}.dump());
+        // An idle connection would hold up the end of the server.
+        server.set_keep_alive_max_count(1);
+        game.options.config = game.folder.Write("config.json", nlohmann::json{{"LeaderboardUrl", server.Start()}}.dump());
     }
 
 private:

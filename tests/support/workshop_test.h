@@ -29,6 +29,10 @@ public:
 
     // ---- Before the start
 
+    using GameTest::folder;
+    using GameTest::options;
+    using GameTest::Start;
+
     Save save;
     /// The rows that a progress table will start with, such as "PlayerMonsterConfig.json"; at first the shipped ones.
     nlohmann::json& Rows(const std::string& file);
