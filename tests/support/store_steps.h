@@ -54,7 +54,8 @@ public:
         }
         // An idle connection would hold up the end of the server.
         server.set_keep_alive_max_count(1);
-        game.options.config = game.folder.Write("config.json", nlohmann::json{{"LeaderboardUrl", server.Start()}}.dump());
+        game.options.config =
+            game.folder.Write("config.json", nlohmann::json{{"LeaderboardUrl", server.Start()}}.dump());
     }
 
 private:
@@ -66,7 +67,8 @@ private:
                 {{"PlayerId", place == ownPlace ? ownId : std::to_string(place)},
                  {"Name", place == 1 ? "<b>魔王</b>" : fmt::format("深渊大领主{}", place)},
                  {"HatchNum", value},
-                 {"MonsterRankInfo", {{"Hp", value * 1000}, {"Atk", 1}, {"Def", 2}, {"Intell", 3}, {"Spd", 4}, {"Chr", 5}}},
+                 {"MonsterRankInfo",
+                  {{"Hp", value * 1000}, {"Atk", 1}, {"Def", 2}, {"Intell", 3}, {"Spd", 4}, {"Chr", 5}}},
                  {"SummonerRankInfo",
                   {{"AbtMould", value * 10}, {"AbtSpiritAttach", 6}, {"AbtInitiation", 7}, {"AbtTraining", 8}}}});
         }

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "framework/brennic_game.h"
 #include "game/game_controller.h"
 #include "game/making/making.h"
 #include "screens/main/windows/ui_controller.h"
@@ -54,8 +53,6 @@ void WorkshopTest::WriteSave() {
     for (const auto& [file, table] : tables) folder.Write(file, table.dump());
 
     save.settings["fst"] = static_cast<int>(save.tutorial);
-    const std::string reminder(framework::BrennicGame::kReminderAnswered);
-    save.settings[reminder] = reminder;
     folder.Write("settings.json", save.settings.dump());
 }
 
@@ -66,7 +63,8 @@ void WorkshopTest::StartInWorkshop() {
 }
 
 void WorkshopTest::StartOnTitle() {
-    Start().StepUntil([this] { return driver->CanTap("btnStart"); }, kOpeningSeconds);
+    Start();
+    ReachTitle();
 }
 
 void WorkshopTest::StartAsNewPlayer() {
@@ -74,10 +72,13 @@ void WorkshopTest::StartAsNewPlayer() {
     PassOpening();
 }
 
-void WorkshopTest::PassOpening() {
-    // A restart of the game deletes the answer to the reminder.
+void WorkshopTest::ReachTitle() {
     driver->StepUntil([&] { return driver->CanTap("btnStart") || driver->CanTap(kReminderClose); }, kOpeningSeconds);
     if (driver->CanTap(kReminderClose)) driver->Tap(kReminderClose);
+}
+
+void WorkshopTest::PassOpening() {
+    ReachTitle();
     TapWhenReady("btnStart");
     for (double waited = 0; !GameController::gameStart; waited += kSettleSeconds) {
         if (waited > kOpeningSeconds) throw std::runtime_error("the opening does not end");

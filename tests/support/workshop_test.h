@@ -60,6 +60,8 @@ public:
     bool WaitFor(WindowType window, double atMostSeconds);
 
 private:
+    /// Answers the reservation reminder if it shows.
+    void ReachTitle();
     void WriteSave();
     void AddColleagues();
 

@@ -21,7 +21,8 @@ namespace fc {
 
 void RegisterStoreComponents(ComponentRegistry& registry) {
     registry.Add<ResearchWin, MRaceGoods, MspGoods, TotemGoods, ResearchStartTip, ResearchDoneTip>();
-    registry.Add<MysteryStoreWin, SkillGoods, NormalStoreWin, MaterialGoods, ExchangeTip, GoodsDetailsWin, BigPakcageWin, IAPWin>();
+    registry.Add<MysteryStoreWin, SkillGoods, NormalStoreWin, MaterialGoods, ExchangeTip, GoodsDetailsWin,
+                 BigPakcageWin, IAPWin>();
     registry.Add<RecAndArtWin, SummArtWin, MonsArtWin, ArtImg, RankWin, RankBar>();
     registry.Add<AppointmentMgr, LongList, TextScroll, DropShadowAnim, VRZDrag, GiftBox, TabLabel>();
 }

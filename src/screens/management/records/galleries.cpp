@@ -101,7 +101,8 @@ void ArtImg::Show(Page page) const {
 }
 
 void ArtImg::UpdateStory(int id) const {
-    Find<Text>("ImgStory/Scroll View/Viewport/Content/Text").Set(ConfigController::summStoryConfig.GetDescriptionById(id));
+    Find<Text>("ImgStory/Scroll View/Viewport/Content/Text")
+        .Set(ConfigController::summStoryConfig.GetDescriptionById(id));
 }
 
 // ---- Monsters

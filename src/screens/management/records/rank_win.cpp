@@ -34,7 +34,8 @@ void RankBar::Show(RankType board, const Info& entry, int place) const {
     const MonsterRankInfo& monster = entry.MonsterRankInfo;
     const SummonerRankInfo& summoner = entry.SummonerRankInfo;
     const PerAttribute attributes{monster.Hp, monster.Atk, monster.Def, monster.Intell, monster.Spd, monster.Chr};
-    const PerAbility abilities{summoner.AbtMould, summoner.AbtSpiritAttach, summoner.AbtInitiation, summoner.AbtTraining};
+    const PerAbility abilities{summoner.AbtMould, summoner.AbtSpiritAttach, summoner.AbtInitiation,
+                               summoner.AbtTraining};
     Find<Text>("textHatchNum").Set(entry.HatchNum);
     for (const Attribute each : kAttributes) AttributeTexts(Find("monsterAbt"))[each].Set(attributes[IndexOf(each)]);
     for (const Ability each : kAbilities) AbilityTexts(Find("summAbt"))[each].Set(abilities[IndexOf(each)]);

@@ -103,7 +103,8 @@ void ResearchStartTip::InitOrUpdateTotem(int totemIdx, Action callback) {
 
 void ResearchStartTip::Ask(const Object& page, const std::string& info, int price, Action callback) {
     page.Find<Text>("textInfo").Set(info);
-    Find<Text>("Frame/textCost").Set(fmt::format("{}<color=#D4A647>{}</color>{}", Tr("是否消耗"), price, Tr("威望进行研究")));
+    Find<Text>("Frame/textCost")
+        .Set(fmt::format("{}<color=#D4A647>{}</color>{}", Tr("是否消耗"), price, Tr("威望进行研究")));
     action = std::move(callback);
 }
 

@@ -51,7 +51,8 @@ void TotemGoods::InitOrUpdateText() const {
     if (NextTotem() > kLastTotem) {
         ShowOffer(button, Offer::Gone, Tr("已完成"));
     } else if (StoredSettings::HasKey(kTotemTime)) {
-        ShowOffer(button, Offer::Running, fmt::format("{}{}{}", Tr("剩余"), StoredSettings::GetInt(kTotemTime), Tr("周")));
+        ShowOffer(button, Offer::Running,
+                  fmt::format("{}{}{}", Tr("剩余"), StoredSettings::GetInt(kTotemTime), Tr("周")));
     } else {
         ShowOffer(button, Offer::Open, Tr("研究"));
     }

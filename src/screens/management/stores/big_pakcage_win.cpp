@@ -60,7 +60,8 @@ void BigPakcageWin::ShowBooksAnim() {
     confirm.alpha = 0;
 
     showing = Animate().Sequence();
-    for (size_t i = 1; const Vec2 place : kBookPlaces) showing.Append(Animate().LocalMove(*books.at(i++), place, kFlightSeconds));
+    for (size_t i = 1; const Vec2 place : kBookPlaces)
+        showing.Append(Animate().LocalMove(*books.at(i++), place, kFlightSeconds));
     showing.Append(Animate().Fade(confirm, 1, kConfirmFadeSeconds));
 }
 

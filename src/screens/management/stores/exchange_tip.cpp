@@ -33,8 +33,8 @@ void ExchangeTip::SetDiamonds(int diamonds) {
     dNum = diamonds;
     Find<Text>("textDiamondNum").Set(dNum);
     Find<Text>("textIntr")
-        .Set(fmt::format("<color=#78BED6>{}</color>{}{}<color=#E08EBD>{}</color>{}", dNum, Tr("钻石"), Tr("兑换"), Proceeds(),
-                         target == ExchangeFor::Coin ? Tr("金币") : Tr("威望")));
+        .Set(fmt::format("<color=#78BED6>{}</color>{}{}<color=#E08EBD>{}</color>{}", dNum, Tr("钻石"), Tr("兑换"),
+                         Proceeds(), target == ExchangeFor::Coin ? Tr("金币") : Tr("威望")));
 }
 
 void ExchangeTip::Add() {

@@ -36,7 +36,8 @@ void GoodsDetailsWin::InitMaterialInfo(const MaterialInfo& material, int row, Ma
     const std::string effect = EffectTextOf(material);
     Find<Image>("Emblem/Image").sprite = MaterialIcon(row);
     Find<Text>("itemName").Set(material.materialName);
-    Find<Text>("itemDesc").Set(material.isBag ? Tr("随机5份") + effect + Tr("材料") : Tr("提升一些") + effect + Tr("值"));
+    Find<Text>("itemDesc")
+        .Set(material.isBag ? Tr("随机5份") + effect + Tr("材料") : Tr("提升一些") + effect + Tr("值"));
     SetCount(1);
 }
 

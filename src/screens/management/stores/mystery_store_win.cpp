@@ -34,7 +34,8 @@ struct BookPrice {
     int amount;
 };
 
-/// Adds the fixed-grade books to `shelf`. The first fill of a scene keeps the draw that is stored, as far as it is sound.
+/// Adds the fixed-grade books to `shelf`. The first fill of a scene keeps the draw that is stored, as far as it is
+/// sound.
 void AddFixedBooks(std::vector<int>& shelf, bool isRefresh) {
     const std::vector<int> books = ConfigController::GetConfirmSkillBookIdx();
     std::vector<int> drawn = DrawDistinct(books, kFixedBooksDrawn);
