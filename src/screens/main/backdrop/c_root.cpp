@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/button.h"
@@ -47,6 +48,7 @@ void CRoot::DeclareFields(Fields& fields) {
 void CRoot::OnCreate() {
     if (yearReword) yrOrgPos = yearReword->LocalPosition();
     WhenClicked(*btnMysteryStore, [] {
+        LogInfo("神秘商店");
         AudioController::PlayUISoundEffect(AudioSound::UI_Mystery_Store);
         Ui().OpenWindow(WindowType::MysteryStoreWindow);
     });
@@ -74,6 +76,7 @@ void CRoot::FireDown() {
 }
 
 void CRoot::ShowTarMap() {
+    LogInfo("打开地图");
     SorcererController::instance->HideSeats();
     Find("Room/Bkg/TarMap").Show();
 }

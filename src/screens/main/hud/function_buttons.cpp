@@ -1,5 +1,6 @@
 #include "screens/main/hud/function_buttons.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/effects.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
@@ -23,17 +24,20 @@ bool IsLockedBefore(GuidState opens) {
 }
 
 void ToggleStaffWindow() {
+    LogInfo("打开人员界面");
     if (Ui().IsWinActive(WindowType::SummonerWindow)) return Ui().CloseBehindShadow(WindowType::SummonerWindow);
     Ui().OpenBehindShadow(WindowType::SummonerWindow);
     Ui().SetWinActiveStatus(WindowType::SummonerWindow, true);
 }
 
 void ToggleMenu() {
+    LogInfo("菜单");
     if (Ui().IsWinActive(WindowType::MenuWindow)) return Ui().CloseWindow(WindowType::MenuWindow);
     Ui().OpenWindow(WindowType::MenuWindow);
 }
 
 bool OpenPlan() {
+    LogInfo("打开制造界面");
     if (SorcererController::summHiredDic.empty()) {
         Ui().ShowTips(Tr("魔神大人！您没有员工，无法制造怪兽，请前往人员界面招募员工吧！"));
         return false;
@@ -80,6 +84,10 @@ void FunctionButtons::BtnHatchUnlocked(FucBtn which) {
     lock.factor = 0;
     Animate().Member(lock, lock.factor, 1, kUnlockSeconds).SetEase(Ease::Linear);
     GuidWin::SetGuidMaskRect(button.Self());
+}
+
+void FunctionButtons::TestUnlockBtn(bool isEnabled) const {
+    for (FucBtn which : {FucBtn::Menu, FucBtn::Hatch, FucBtn::Summ}) ButtonOf(which).interactable = isEnabled;
 }
 
 void FunctionButtons::OnClick(FucBtn which) {

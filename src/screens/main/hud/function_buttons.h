@@ -13,6 +13,8 @@ class FunctionButtons : public Component {
 public:
     /// Burns the button's lock away and makes it pulse in the tutorial's spotlight until it is pressed.
     void BtnHatchUnlocked(FucBtn which);
+    /// Enables or disables the three buttons that have locks, and leaves the locks as they look.
+    void TestUnlockBtn(bool isEnabled) const;
 
 private:
     void OnCreate() override;

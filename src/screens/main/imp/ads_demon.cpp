@@ -1,5 +1,6 @@
 #include "screens/main/imp/ads_demon.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -65,6 +66,7 @@ Routine AdsDemon::TimeCount() {
 }
 
 void AdsDemon::Offer() {
+    LogInfo("广告小恶魔： {}", static_cast<int>(adIdx));
     reward = RollReward(adIdx);
     if (const auto panel = Ui().OpenWindow(WindowType::AdsPanel)) panel->Get<AdsPanel>().InitAdsPanel(*this);
 }

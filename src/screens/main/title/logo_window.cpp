@@ -1,5 +1,6 @@
 #include "screens/main/title/logo_window.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/effects.h"
 #include "engine/graphics/image.h"
@@ -60,6 +61,7 @@ void LogoWindow::ShowTitleFire() const {
 }
 
 void LogoWindow::GameStart() {
+    LogInfo("开始");
     AudioController::PlayUISoundEffect(AudioSound::UI_BtnStart);
     if (!AudioController::bgmFade) AudioController::BgmVolumeFade(kDimmedMusic, false);
     GameController::btnStartClicked = true;

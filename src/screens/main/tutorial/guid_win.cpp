@@ -85,6 +85,14 @@ void GuidWin::SetGuidSiblingIndex(int index) {
 
 bool GuidWin::GuidBkgState() { return instance && instance->Bkg->IsActive(); }
 
+void GuidWin::GuidWinLengthSet(float offset) {
+    if (instance) instance->Self().SetOffsetMax({0, -(offset == 0 ? framework::Device::Generation::topOffset : offset)});
+}
+
+void GuidWin::GuidEyeBlinkEffect(Action action) {
+    if (instance) instance->myBlinkEffect->Blink(std::move(action), [] { instance->blinkEffect->Status(true); });
+}
+
 void GuidWin::GuidEyeBlinkRevEffect(Action action) {
     if (instance) instance->blinkEffect->BlinkRevStatus(true, std::move(action));
 }
@@ -109,7 +117,7 @@ void GuidWin::OnCreate() {
 }
 
 void GuidWin::OnFirstFrame() {
-    Self().SetOffsetMax({0, -framework::Device::Generation::topOffset});
+    GuidWinLengthSet(0);
     if (!Tutorial::HasState()) Tutorial::SetTheGuidState(GuidState::BeforeNamed);
     SetGuidInflunce(Tutorial::State());
     Self().SetActive(!Tutorial::IsAccomplished());
@@ -239,12 +247,11 @@ void GuidWin::ShowNextLine() {
 
 void GuidWin::WakeUp() {
     btnDialog->interactable = false;
-    const auto whenAwake = [this] {
+    GuidEyeBlinkEffect([this] {
         SetDialogWords(kAskName);
         btnDialog->interactable = true;
         blinkEffect->Status(false);
-    };
-    myBlinkEffect->Blink(whenAwake, [this] { blinkEffect->Status(true); });
+    });
 }
 
 void GuidWin::Finish() {

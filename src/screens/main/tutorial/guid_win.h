@@ -28,6 +28,9 @@ public:
     static void SetGuidMaskRect(Object& target);
     static void SetGuidSiblingIndex(int index);
     static bool GuidBkgState();
+    /// Moves the window's top edge down by `offset` or, given 0, by the notch.
+    static void GuidWinLengthSet(float offset);
+    static void GuidEyeBlinkEffect(Action action);
     static void GuidEyeBlinkRevEffect(Action action);
 
     void SetGuidState(GuidState state) override;
