@@ -57,7 +57,7 @@ public:
     void CreateObjDamage(Monstereak& monster);
     bool HasCards() const;
     /// Where the card template keeps its weekly bars.
-    Object& GetHistogramContent() const { return objDamage->Find("ScrollView/Viewport/Content"); }
+    Object& GetHistogramContent() const { return objDamage->Find("Scroll View/Viewport/Content"); }
     /// Turns to the cards; turns back to the making; jumps back to it.
     void CreateObjDoScrollTo();
     void CreateObjDoScrollBack();
