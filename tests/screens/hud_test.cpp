@@ -4,7 +4,7 @@
 #include "screens/main/hud/bottom_win.h"
 #include "screens/main/imp/ads_demon.h"
 #include "screens/main/windows/ui_controller.h"
-#include "support/workshop_test.h"
+#include "support/making_steps.h"
 
 namespace fc {
 namespace {
@@ -58,6 +58,28 @@ TEST_F(Hud, TotalsReachTheMakingAndNoEventTakesOneToZero) {
     Ui().Hud().HatchSliderUpdate(100);
     Ui().AttributesInfoUpdate({.hp = 7});
     EXPECT_EQ(std::tuple(making.hp, making.def, making.chr), std::tuple(50, 1, 1));
+}
+
+TEST_F(Hud, SwipesBetweenARunningMakingAndTheCards) {
+    SaveMonsterInField(*this);
+    StartInWorkshop();
+    const auto showsMaking = [&] { return driver->CanTap("objCreate/Details/SkillA"); };
+    driver->Step(1.5);
+    EXPECT_FALSE(showsMaking());
+
+    StartMaking();
+    driver->Step(0.5);
+    EXPECT_TRUE(showsMaking());
+    driver->Drag({400, 700}, {300, 700});
+    driver->Step(0.5);
+    EXPECT_FALSE(showsMaking());
+    // A swipe that is too short springs back.
+    driver->Drag({100, 700}, {125, 700});
+    driver->Step(0.5);
+    EXPECT_FALSE(showsMaking());
+    driver->Drag({100, 700}, {200, 700});
+    driver->Step(0.5);
+    EXPECT_TRUE(showsMaking());
 }
 
 TEST_F(Hud, TheVolumesStartAtTheirDefaultsAndStopAtTheEnds) {

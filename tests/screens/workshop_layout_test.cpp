@@ -11,6 +11,7 @@
 #include "screens/main/tutorial/guide_lines.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/window_layout.h"
+#include "support/making_steps.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -51,6 +52,15 @@ void ShowFullPanel(WorkshopTest& game) {
     for (int percent : {25, 50}) Ui().Backdrop().FireBurn(percent);
     Ui().ShowAdsDemon();
     game.Play().Step(2.4);
+}
+
+void ShowCardsDuringAMaking(WorkshopTest& game) {
+    SaveMonsterInField(game);
+    SaveMonsterInField(game, "二毛");
+    game.StartInWorkshop();
+    game.StartMaking();
+    Ui().CreateObjDoScrollTo();
+    game.Play().Step(1.5);
 }
 
 void ShowSkill(WorkshopTest& game) {
@@ -106,7 +116,7 @@ auto Opening(WindowType window) {
 CHECK_WINDOW_LAYOUTS(Workshop, {"Title", "LogoWindow", ShowTitle}, {"Story", "ConnectWindow", ShowStory},
                      {"TopBar", "TopWindow", ShowLateGame}, {"Buttons", "FunctionButtons", ShowLateGame},
                      {"MysteryButton", "CRoot", ShowLateGame}, {"Making", "objCreate", ShowFullPanel},
-                     {"Skill", "SkillInfoPanel", ShowSkill}, {"Naming", "nameField", ShowNaming},
+                     {"Cards", "Cards", ShowCardsDuringAMaking}, {"Skill", "SkillInfoPanel", ShowSkill}, {"Naming", "nameField", ShowNaming},
                      {"CreateLesson", "btnCreate", ShowCreateLesson}, {"MenuLesson", "btnResearch", ShowMenuLesson},
                      {"Menu", "MenuWindow", Opening(WindowType::MenuWindow)},
                      {"Settings", "SettingWindow", Opening(WindowType::SettingWindow)},
