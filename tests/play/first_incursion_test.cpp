@@ -35,6 +35,8 @@ protected:
         driver->TapAt(bar.At({0.99f, 0.5f}));
         AuthorizePlan(*this);
         Hear("开工");
+        // The first race and personality form a combination.
+        TapWhenReady("TipsWindow/Buttons/btnConfirm");
     }
 
     void PickTheLeader(const std::string& hint) {

@@ -86,7 +86,8 @@ void GuidWin::SetGuidSiblingIndex(int index) {
 bool GuidWin::GuidBkgState() { return instance && instance->Bkg->IsActive(); }
 
 void GuidWin::GuidWinLengthSet(float offset) {
-    if (instance) instance->Self().SetOffsetMax({0, -(offset == 0 ? framework::Device::Generation::topOffset : offset)});
+    if (instance)
+        instance->Self().SetOffsetMax({0, -(offset == 0 ? framework::Device::Generation::topOffset : offset)});
 }
 
 void GuidWin::GuidEyeBlinkEffect(Action action) {
