@@ -135,7 +135,6 @@ LANDS = (
     ("#dcc568", "-470,-400 -400,-520 -260,-530 -160,-450 -170,-310 -280,-250 -420,-280"),
     ("#d99a68", "-100,-370 -40,-450 70,-450 130,-370 100,-260 0,-224 -90,-270"),
     ("#ecc985", "180,-380 240,-480 380,-480 470,-380 440,-240 320,-180 200,-240"),
-    ("#e4effa", "-520,-720 -300,-800 0,-760 280,-810 520,-720 300,-660 0,-680 -280,-650"),
     ("#4fb888", "-330,690 -200,630 -60,680 -120,770 -280,770"),
     ("#94858c", "140,720 260,660 380,710 320,790 190,790"),
 )
@@ -158,7 +157,7 @@ def _world(s):
     s.line(ROUTE, INK, 12, 0.3, "2 26")
     s.line(ROUTE, IVORY, 8, dashes="2 26")
     for x, y, height in ((-50, 210, 70), (10, 190, 50), (330, 120, 76), (380, 170, 50), (-150, -50, 56), (240, 750, 80),
-                         (300, 760, 56), (-200, -700, 70), (160, -705, 60), (230, -715, 84)):
+                         (300, 760, 56)):
         props.peak(s, x, y, height, "#968597", IVORY)
     for x, y in ((420, 290), (410, 370), (160, 300), (150, 440), (-400, -40), (-230, 720), (-170, 740)):
         props.pine(s, x, y, 66, "#2f7566")
@@ -196,4 +195,5 @@ def clip_sets():
     puff = [*range(5), *(5, 5, 6, 6) * 3, 7, 8, 9]
     yield ClipSet(ROOT + "Prisoner/smoke", [Clip("puff", [f"Animations/Smoke/smoke_{n}" for n in puff], 12, loop=False)])
     # One turn of the glass is one week of six seconds.
-    yield ClipSet(ROOT + "UI/timer", [Clip("timer", [f"Animations/Hourglass/run_{n}" for n in range(10)], 10 / 6)])
+    sand = [*sorted([*range(8)] * 5), 8, 9]
+    yield ClipSet(ROOT + "UI/timer", [Clip("timer", [f"Animations/Hourglass/run_{n}" for n in sand], len(sand) / 6)])

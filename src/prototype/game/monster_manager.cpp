@@ -30,8 +30,7 @@ void Monster::WearDown() { hp -= Random::Range(1, std::max(1, hp / 5) + 1); }
 void MonsterManager::PreCreateMonster() {
     const auto staff = SorcererManager::Instance().Staff();
     for (const auto& member : staff) {
-        DebugHelper::Log("魔导士属性值：{} {} {} {}", member->attackPower, member->bloodPower, member->defensePower,
-                         member->skillPower);
+        member->LogPowers();
         member->MakeContributions();
     }
 }

@@ -72,6 +72,10 @@ bool Sorcerer::GainExperience() {
     return true;
 }
 
+void Sorcerer::LogPowers() const {
+    DebugHelper::Log("魔导士属性值：{} {} {} {}", attackPower, bloodPower, defensePower, skillPower);
+}
+
 void Sorcerer::PlayClip(std::string_view clip) const {
     if (const auto animator = Self().TryGet<SpriteAnimator>()) animator->Play(clip);
 }

@@ -28,6 +28,7 @@ public:
     int ContributionTo(Attribute attribute) const;
     /// One free lesson. True when it has raised the level.
     bool GainExperience();
+    void LogPowers() const;
 
     void MakeContributions();
     void StopMakeContributions();

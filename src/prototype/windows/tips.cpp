@@ -1,5 +1,6 @@
 #include "prototype/windows/tips.h"
 
+#include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "prototype/core/debug_helper.h"
 #include "prototype/core/event_trigger_listener.h"
@@ -76,6 +77,8 @@ void TipsCrl::OnCreate() {
     BecomeInstance();
     Find("MapTip").Hide();
 }
+
+void TipsCrl::DeclareFields(Fields& fields) { fields("zoneInfo", zoneInfo); }
 
 void TipsCrl::BlinkMapTip() {
     constexpr float kSeconds = 2;

@@ -55,9 +55,15 @@ class TipsCrl : public Component, public SceneInstance<TipsCrl> {
 public:
     /// Says for two seconds that a zone is locked.
     void BlinkMapTip();
+    /// Shows the map's legend.
+    void ShowZoneInfo() const { zoneInfo->Parent()->Show(); }
+
+    void DeclareFields(Fields& fields) override;
 
 private:
     void OnCreate() override;
+
+    Handle<Object> zoneInfo;
 };
 
 }  // namespace fc::prototype

@@ -40,10 +40,14 @@ const std::string& TopWindow::TextMonth() const { return Find<Text>("textMonth")
 const std::string& TopWindow::TextWeek() const { return Find<Text>("textWeak").Value(); }
 
 void TopWindow::PanelDateUpdate(int year, int month, int week) const {
-    Find<Text>("textYear").Set(fmt::format("第{}年", year));
+    PnaelYearUpdate(year);
     Find<Text>("textMonth").Set(fmt::format("{}月", month));
-    Find<Text>("textWeak").Set(fmt::format("第{}周", week));
+    PanelWeakUpdate(week);
 }
+
+void TopWindow::PnaelYearUpdate(int year) const { Find<Text>("textYear").Set(fmt::format("第{}年", year)); }
+
+void TopWindow::PanelWeakUpdate(int week) const { Find<Text>("textWeak").Set(fmt::format("第{}周", week)); }
 
 void TopWindow::PanelMoneyUpdate() const {
     Find<Text>("textMoney").Set(PlayerItemManager::Instance().coin);

@@ -16,6 +16,8 @@ public:
     const std::string& TextWeek() const;
 
     void PanelDateUpdate(int year, int month, int week) const;
+    void PnaelYearUpdate(int year) const;
+    void PanelWeakUpdate(int week) const;
     void PanelMoneyUpdate() const;
     void TimeGlassStart() const { RestartTimeGlass(1); }
     void TimeGlassStop() const { RestartTimeGlass(0); }

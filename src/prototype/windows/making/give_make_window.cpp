@@ -49,17 +49,18 @@ Routine TextNumScroll::ScrollText() {
     auto& number = Find<Text>("Make1");
     Find<Text>("TotalMake").Set("");
     const float finalScore = DrawScore();
-    const int shownScore = std::max(0, FloorToInt(finalScore));
-    for (int count = 0; count <= shownScore; ++count) {
+    int count = 0;
+    for (isScroll = true; isScroll; ++count) {
         const float seconds = StepSeconds(count, finalScore);
         number.Set(count);
         number.Self().anchoredPosition = oPos;
         const Tween hop = Animate().AnchoredMove(number.Self(), oPos + kHop, seconds).SetEase(Ease::Linear);
         co_await WaitSeconds(seconds);
         hop.Kill();
+        if (count >= FloorToInt(finalScore)) isScroll = false;
     }
     number.Self().anchoredPosition = oPos;
-    SetTotalMake(shownScore);
+    SetTotalMake(count - 1);
 }
 
 float TextNumScroll::DrawScore() const {

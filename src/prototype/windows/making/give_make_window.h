@@ -20,12 +20,15 @@ private:
 class TextNumScroll : public Component, public SceneInstance<TextNumScroll> {
 public:
     AttributeValues attributes{};
+    /// Clearing it ends the count where it is.
+    bool isScroll = true;
 
 private:
     void OnCreate() override;
     void OnEnable() override { StartRoutine(ScrollText()); }
 
     Routine ScrollText();
+    /// From every attribute but charm.
     float DrawScore() const;
     void SetTotalMake(int score) const;
 

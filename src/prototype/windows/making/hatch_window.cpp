@@ -93,6 +93,11 @@ bool HatchWindow::SetMainSorcerer(SorcererItem& row) {
     return true;
 }
 
+void HatchWindow::Test() {
+    SorcererManager::Instance().CreateSorcerer("Back_Sorcerer", VocationID::SpellSword);
+    for (const auto& member : SorcererManager::Instance().Staff()) member->LogPowers();
+}
+
 std::optional<int> HatchWindow::Cost() const {
     if (std::ranges::any_of(kNeededChoices, [this](Choice choice) { return Label(choice).Value().empty(); })) return {};
     const DataManager& data = DataManager::Instance();

@@ -31,7 +31,11 @@ void MonsterCard::Show(const Object& panel, const MonsterAttributes& monster) co
     ShowChoices(panel, monster);
     ShowValues(panel, monster.values);
     ShowPicture(panel, ResourcesManager::LoadSprite(monster.PictureName()));
-    for (int num : {1, 2}) Write(panel, skills[num - 1], SorcererManager::Instance().DrawOneSkill(num));
+    for (const int num : {1, 2}) {
+        // Candidates that were drawn at random know no skills.
+        const std::string skill = SorcererManager::Instance().DrawOneSkill(num);
+        Write(panel, skills[num - 1], skill.empty() ? "无" : skill);
+    }
 }
 
 }  // namespace fc::prototype

@@ -5,6 +5,7 @@
 #include "prototype/core/camera_controller.h"
 #include "prototype/core/debug_helper.h"
 #include "prototype/core/event_trigger_listener.h"
+#include "prototype/game/human_zone_manager.h"
 #include "prototype/game/player_item_manager.h"
 #include "prototype/game/sorcerer_manager.h"
 #include "prototype/windows/making/bottom_window.h"
@@ -102,6 +103,12 @@ void BattleDoneWindow::OnEnable() {
 void BattleDoneWindow::MonsterAttributeUpdate(const MonsterAttributes& monster) {
     kBattleCard.Show(Find("Lower/Middle"), monster);
     Outcome().Find<SpriteGraphic>("Image/ImgMonster").sprite = ResourcesManager::LoadSprite(monster.PictureName());
+}
+
+void BattleDoneWindow::GetDamagePercent() const {
+    const auto zone = HumanZoneManager::Instance().FindTarget(Find<Text>("Lower/Top/Target/Text").Value());
+    const int percent = zone && zone->population > 0 ? ToInt(100.0 * Battle().Tally().damgeNum / zone->population) : 0;
+    Find<Text>("Lower/Top/Target/Number").Set(fmt::format("{}%", std::min(percent, 100)));
 }
 
 Object& BattleDoneWindow::Outcome() const { return Find(Battle().Tally().isSuccess ? "Success" : "Failure"); }

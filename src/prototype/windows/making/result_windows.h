@@ -36,6 +36,11 @@ private:
 
 /// Pays the same reward for a won and a lost battle, and takes the monster off the field.
 class BattleDoneWindow : public ResultWindow {
+public:
+    /// Shows beside the target how much of its population was destroyed.
+    void GetDamagePercent() const;
+
+private:
     void OnCreate() override;
     void OnEnable() override;
     void MonsterAttributeUpdate(const MonsterAttributes& monster) override;

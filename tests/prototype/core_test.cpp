@@ -1,0 +1,151 @@
+#include "engine/graphics/canvas.h"
+#include "prototype/core/camera_controller.h"
+#include "prototype/core/data_manager.h"
+#include "prototype/core/input_listener.h"
+#include "prototype/core/notifacition_center.h"
+#include "prototype/game/game_event_manager.h"
+#include "prototype/game/human_zone_manager.h"
+#include "prototype/prototype_test.h"
+#include "support/log_capture.h"
+
+namespace fc::prototype {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using PrototypeCore = PrototypeTest;
+
+TEST_F(PrototypeCore, TheShippedTablesHoldWhatTheGameLeansOn) {
+    StartInWorkshop();
+    DataManager& data = DataManager::Instance();
+    ASSERT_EQ(data.humanZoneData.size(), 8u);
+    for (const HumanZoneConf& zone : data.humanZoneData) {
+        EXPECT_EQ(zone.name, ZoneText(zone.zoneid));
+        EXPECT_EQ(TextOf(fmt::format("btnZone_{}", zone.id - 1)), zone.name);
+    }
+    EXPECT_EQ(data.makeData.size(), 36u);
+    EXPECT_EQ(data.materialData.size(), 16u);
+    GameEventManager::Instance().Init();
+    EXPECT_EQ(GameEventManager::Instance().gameEventMap.size(), 5u);
+
+    EXPECT_EQ(data.monsterMap.size(), 7u);
+    for (const auto& [kind, position] : data.monsterMap) {
+        EXPECT_LE(data.monsterCostData.at(position).bigcost, 3100) << kind;
+        for (int index = 1; index <= 5; ++index) {
+            EXPECT_TRUE(ResourcesManager::LoadSprite(MonsterAttributes{.race = kind, .imgIdx = index}.PictureName()));
+        }
+    }
+
+    const size_t known = data.sorcererData.size();
+    for (int id = 0; id < 200; ++id) data.CreateSorcererConfAndAdd(id);
+    EXPECT_EQ(data.sorcererData.size(), known + 200);
+    const std::string& spareVocation = data.sorcererAttributeData.rbegin()->second.Text(0);
+    for (const SorcererConf& row : data.sorcererData) {
+        EXPECT_GE(row.power1 + row.power2 + row.power3 + row.power4, 300) << row.name;
+        EXPECT_TRUE(VZRCharacter::LoadObj(row.imgId - 1));
+        EXPECT_NE(row.vocation, spareVocation);
+    }
+}
+
+TEST_F(PrototypeCore, BadRowsAreSkippedAndARepeatedKeyEndsTheLoad) {
+    StartInWorkshop();
+    folder.Write("makewords.csv", "id|words\n1|好\n2\n三|坏\n4|也好\n5|没有换行");
+    folder.Write("monstermap.csv", "race|id\n甲|1\r\n甲|2\n乙|3\n");
+    DataManager& data = DataManager::Instance();
+    data.path = folder.Path();
+    data.monsterMap.clear();
+
+    LogCapture log;
+    data.OpenMakeWordsDataBase();
+    data.OpenMonsterMap();
+    data.OpenHumanZoneDataBase();
+    driver->Step(0.1);
+    EXPECT_THAT(data.makeData, ElementsAre(testing::Field(&MakeConf::id, 1), testing::Field(&MakeConf::id, 4)));
+    EXPECT_THAT(data.monsterMap, ElementsAre(Pair("甲", 1)));
+    EXPECT_TRUE(data.humanZoneData.empty());
+    EXPECT_THAT(log.Take(), testing::AllOf(HasSubstr("makewords.csv, row 2"), HasSubstr("monstermap.csv, row 2")));
+
+    const size_t known = data.sorcererData.size();
+    data.sorcererAttributeData = {{1, TableRow(1, "学徒|0|1|1~2|1~2|1~2|1-2|||||1~2|||普通|0.5")}};
+    data.CreateSorcererConfAndAdd(9);
+    EXPECT_EQ(data.sorcererData.size(), known);
+}
+
+TEST(PrototypeHub, DeliversInOrderToThoseWhoStillLive) {
+    NotifacitionCenter hub;
+    Tracked owner;
+    auto gone = std::make_unique<Tracked>();
+    std::string calls;
+    const EventListenerDelegate twice(owner, [&](auto&) { calls += "a"; });
+    hub.RegisterObserver(NotifyType::UI, twice);
+    hub.RegisterObserver(NotifyType::UI, {*gone, [&](auto&) { calls += "x"; }});
+    hub.RegisterObserver(NotifyType::UI, {owner, [&](auto&) { hub.PostNotification({NotifyType::TIME_UI}); }});
+    hub.RegisterObserver(NotifyType::TIME_UI, {owner, [&](auto&) { calls += "b"; }});
+    hub.RegisterObserver(NotifyType::UI, twice);
+    gone.reset();
+
+    hub.PostNotification({NotifyType::UI});
+    EXPECT_EQ(std::exchange(calls, ""), "aba");
+    hub.RemoveObserver(NotifyType::UI, twice);
+    hub.PostNotification({NotifyType::UI});
+    EXPECT_EQ(calls, "ab");
+
+    hub.RegisterObserver(NotifyType::TIME_UI, {owner, [](auto&) { throw std::runtime_error("oops"); }});
+    EXPECT_THAT([&] { hub.PostNotification({NotifyType::TIME_UI}); },
+                testing::ThrowsMessage<std::runtime_error>("Error dispatching eventTIME_UI: oops"));
+}
+
+TEST_F(PrototypeCore, ASecondCopyOfAManagerDestroysItself) {
+    StartInWorkshop();
+    const DataManager* first = &DataManager::Instance();
+    const Handle<Object> copy = Object::Create("copy");
+    copy->Add<DataManager>();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(&DataManager::Instance(), first);
+}
+
+TEST_F(PrototypeCore, TheMapFollowsADragWithinItsLimits) {
+    StartInWorkshop();
+    Tap({"btnCreate", "btnAttackTarget"});
+    const auto zoneOnScreen = [this] { return ScreenRect(driver->Find("btnZone_0")).Centre(); };
+    const Vec2 before = zoneOnScreen();
+    driver->Drag({20, 300}, {20, 400});
+    EXPECT_NEAR(before.y - zoneOnScreen().y, 85, 15);
+
+    driver->Drag({20, 100}, {520, 600});
+    driver->Step(0.1);
+    const Vec2 camera = CameraControllerEx::Instance()->Self().WorldPosition();
+    EXPECT_FLOAT_EQ(camera.x, -0.5f);
+    EXPECT_NEAR(camera.y, -1.86f, 0.001f);
+}
+
+TEST(PrototypeInputListener, PansGlidesAndZoomsWithinItsEdges) {
+    Engine engine;
+    Object& camera = Object::Create("camera");
+    float& size = camera.Add<Camera>().orthographicSize = 6;
+    camera.anchoredPosition = {21, 10};
+    PlatformUtil::isTouchDevice = true;
+    InputListener::Instance();
+    const auto touch = [&](Touch::Phase phase, std::initializer_list<float> xs) {
+        long finger = 0;
+        for (const float x : xs) Input::Post(Touch{finger++, phase, {x, 0}});
+        engine.Step(0.1f);
+    };
+
+    touch(Touch::Phase::Began, {100});
+    touch(Touch::Phase::Moved, {90});
+    EXPECT_FLOAT_EQ(camera.anchoredPosition.x, 22);
+    touch(Touch::Phase::Ended, {90});
+    engine.Run(5);
+    EXPECT_NEAR(camera.anchoredPosition.x, 38.6f, 0.4f) << "it glides just past the right edge";
+
+    touch(Touch::Phase::Began, {100, 200});
+    touch(Touch::Phase::Moved, {90, 210});
+    touch(Touch::Phase::Moved, {80, 220});
+    EXPECT_EQ(size, 5.5f);
+    PlatformUtil::isTouchDevice = false;
+}
+
+}  // namespace
+}  // namespace fc::prototype
