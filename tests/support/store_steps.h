@@ -47,18 +47,28 @@ class BoardServer {
 public:
     /// Make it before the game starts.
     explicit BoardServer(WorkshopTest& game) {
-        for (const auto& [board, ownPlace] : {std::pair{"Hatch", 3}, {"MonsterAbt", 10}, {"SummonerAbt", 0}}) {
-            server.Post(std::string("/GetRankInfo_") + board, [place = ownPlace](const auto& request, auto& response) {
-                response.set_content(Board(request.get_param_value("playerId"), place), "application/json");
-            });
-        }
+        Serve("Hatch", 3);
+        Serve("MonsterAbt", 10);
+        Serve("SummonerAbt", 0);
         // An idle connection would hold up the end of the server.
         server.set_keep_alive_max_count(1);
         game.options.config =
             game.folder.Write("config.json", nlohmann::json{{"LeaderboardUrl", server.Start()}}.dump());
     }
 
+    ~BoardServer() { holdsOutputBoard = false; }
+
+    /// While set, the reply for the first board is kept waiting.
+    std::atomic<bool> holdsOutputBoard = false;
+
 private:
+    void Serve(const std::string& board, int ownPlace) {
+        server.Post("/GetRankInfo_" + board, [=, this](const httplib::Request& request, httplib::Response& response) {
+            while (board == "Hatch" && holdsOutputBoard) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            response.set_content(Board(request.get_param_value("playerId"), ownPlace), "application/json");
+        });
+    }
+
     static std::string Board(const std::string& ownId, int ownPlace) {
         nlohmann::json entries;
         for (int place = 1; place <= 50; ++place) {
