@@ -37,7 +37,8 @@ TEST_F(RecordsPlay, AThousandBattleRecordsScrollWithAScreenfulOfRows) {
     for (int turns = 0; !shown().ends_with("破坏指数：1"); ++turns) {
         ASSERT_LT(turns, 300);
         driver->Wheel(kListMiddle, {0, -5});
-        ASSERT_THAT(driver->Find("MBRecContent/Scroll/Viewport/Content").ChildCount(), testing::AllOf(testing::Gt(7), testing::Lt(16)));
+        ASSERT_THAT(driver->Find("MBRecContent/Scroll/Viewport/Content").ChildCount(),
+                    testing::AllOf(testing::Gt(7), testing::Lt(16)));
     }
     driver->Wheel(kListMiddle, {0, 5000});
     EXPECT_THAT(shown(), StartsWith("怪兽1000 "));
@@ -83,7 +84,8 @@ TEST_F(BoardsPlay, EachBoardListsItsPlayersAndTheOwnPlace) {
     const BoardServer server(*this);
     OpenBoards();
     WaitForList("Board/Hatch");
-    EXPECT_THAT(driver->TextOf("Board/Hatch"), StartsWith("<b>魔王</b> 50 深渊大领主2 49 深渊大领主3 48 4 深渊大领主4 47"));
+    EXPECT_THAT(driver->TextOf("Board/Hatch"),
+                StartsWith("<b>魔王</b> 50 深渊大领主2 49 深渊大领主3 48 4 深渊大领主4 47"));
     EXPECT_EQ(driver->TextOf("rankBarSelf"), "大魔王 48");
     EXPECT_EQ(driver->Find("rankBarSelf/imgRank").Get<Image>().sprite.Path(), "Icons/Medal/3");
 

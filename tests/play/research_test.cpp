@@ -40,7 +40,7 @@ protected:
         return title;
     }
 
-    void ExpectNoNews(double seconds) { EXPECT_THROW(PlayUntil(*this, kNewsOk, seconds), std::runtime_error); }
+    void ExpectNoNews(double seconds) { EXPECT_FALSE(ComesUp(*this, kNewsOk, seconds)); }
 };
 
 TEST_F(ResearchPlay, ARaceAndAPersonalityEachFinishOnceAcrossARestart) {
@@ -90,7 +90,8 @@ TEST_F(ResearchPlay, ReshuffledAndNewEntriesNeitherLoseNorAddATimer) {
 }
 
 TEST_F(ResearchPlay, NewsThatComesTogetherHoldsTheClockUntilAllIsConfirmed) {
-    for (const int row : {1, 3}) Rows(kRaceTable)[row].update({{"isAvResearch", true}, {"isResearching", true}, {"reSec", 15}});
+    for (const int row : {1, 3})
+        Rows(kRaceTable)[row].update({{"isAvResearch", true}, {"isResearching", true}, {"reSec", 15}});
     StartInWorkshop();
     ASSERT_TRUE(driver->StepUntil([] { return ScreenState::resWindows.size() == 2; }, 15));
     for (int left = 2; left > 0; --left) {

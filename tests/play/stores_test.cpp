@@ -35,7 +35,7 @@ protected:
         driver->Step(kVideoSeconds);
     }
 
-    void LetAMonthPass() { EXPECT_THROW(PlayUntil(*this, "nothing", 65), std::runtime_error); }
+    void LetAMonthPass() { EXPECT_FALSE(ComesUp(*this, "CurrencyStore/btnClose", 65)); }
 };
 
 TEST_F(StorePlay, MaterialsCostMoreWithEachTotemAndSellOutUntilNextMonth) {
@@ -75,7 +75,8 @@ TEST_F(StorePlay, BagsGoOneAtATimeAndAnEmptyOneCostsNothing) {
     const std::vector<int> stacks = Stacks();
     EXPECT_EQ(stacks.at(0) + stacks.at(1) + stacks.at(2), 5);
 
-    for (int row = 0; row < 12; ++row) ConfigController::ConfigMaterialMgr.ConfigList[row].pMaterialEffectList = {EffectTar::Exp};
+    for (int row = 0; row < 12; ++row)
+        ConfigController::ConfigMaterialMgr.ConfigList[row].pMaterialEffectList = {EffectTar::Exp};
     TapInTurn(*this, {"Item7/btnBuy", kBuy, kTipOk, "Item7/btnBuy"});
     EXPECT_EQ(driver->TextOf("itemCount"), "1/2");
     EXPECT_EQ(GameController::curCoin, save.coin - 58000);

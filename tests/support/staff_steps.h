@@ -33,12 +33,13 @@ inline void OpenRecruitment(WorkshopTest& game, std::string_view button) {
 
 inline void OpenTraining(WorkshopTest& game) { TapInTurn(game, {"btnSumm", "SummInfoPanel(Clone)/btnTrain"}); }
 
-/// Lets time run until a touch gets to `path`, confirming the tips and events that come up meanwhile.
-inline void PlayUntil(WorkshopTest& game, std::string_view path, double atMostSeconds) {
+/// Lets time run until a touch gets to `path`, confirming the tips and events that come up meanwhile. False
+/// when the time ran out.
+inline bool ComesUp(WorkshopTest& game, std::string_view path, double atMostSeconds) {
     constexpr double kStride = 0.5;
     Driver& play = game.Play();
     for (double played = 0; !play.CanTap(path); played += kStride) {
-        if (played > atMostSeconds) throw std::runtime_error(std::string(path) + " did not come up in time");
+        if (played > atMostSeconds) return false;
         for (const ControlInfo& control : play.Controls()) {
             if (!control.path.starts_with("UIRoot/TipsWindow/") && !control.path.starts_with("UIRoot/EventTip/"))
                 continue;
@@ -47,6 +48,11 @@ inline void PlayUntil(WorkshopTest& game, std::string_view path, double atMostSe
         }
         play.Step(kStride);
     }
+    return true;
+}
+
+inline void PlayUntil(WorkshopTest& game, std::string_view path, double atMostSeconds) {
+    if (!ComesUp(game, path, atMostSeconds)) throw std::runtime_error(std::string(path) + " did not come up in time");
 }
 
 /// Taps the host's speech that many times, waiting for each roll of names.

@@ -29,7 +29,7 @@ void RankBar::Show(RankType board, const Info& entry, int place) const {
     if (hasMedal) Find<Image>("imgRank").SetSprite(fmt::format("Icons/Medal/{}", place));
     Find("textRank").SetActive(!hasMedal);
     Find<Text>("textRank").Set(place);
-    Find<Text>("textName").Set(entry.Name);
+    Find<Text>("Name/textName").Set(entry.Name);
 
     const MonsterRankInfo& monster = entry.MonsterRankInfo;
     const SummonerRankInfo& summoner = entry.SummonerRankInfo;
