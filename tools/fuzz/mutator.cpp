@@ -22,6 +22,9 @@ constexpr std::string_view kTokens[] = {
     "<", ">", "/>", "&#0;", "&amp", "<!--", "<![CDATA[", "<Object name=\"a\">", "</Object>", "<Slot/>", "$", "${", "$i",
     "#", "@", "/", "..", "<b>", "</b>", "<color=red>", "</color>", "<size=999>", "</size>",
 };
+constexpr std::pair<std::string_view, std::string_view> kBrackets[] = {
+    {"[", "]"}, {"{\"a\":", "}"}, {"<Object name=\"a\">", "</Object>"}, {"<b>", "</b>"},
+};
 // clang-format on
 
 std::string Repeated(std::string_view piece, size_t count) {
@@ -49,7 +52,7 @@ void Mutator::ChangeValue(std::string& bytes) {
 }
 
 void Mutator::ChangeSyntax(std::string& bytes) {
-    enum Kind { CopyLine, DropLine, Byte, Token, Run, Splice, Drop, Cut, KindCount };
+    enum Kind { CopyLine, DropLine, Byte, Token, Run, Nest, Splice, Drop, Cut, KindCount };
 
     const std::string& donor = AnyBytes();
     const Range line = AnyLine(bytes);
@@ -61,10 +64,17 @@ void Mutator::ChangeSyntax(std::string& bytes) {
         case Byte: bytes.replace(at, 1, 1, static_cast<char>(random.Next())); break;
         case Token: bytes.insert(at, token); break;
         case Run: bytes.insert(at, Repeated(token, Below(Below(kLongestRun)))); break;
+        case Nest: Wrap(bytes, Below(2) == 0 ? line : AnyNumber(bytes)); break;
         case Splice: bytes.insert(at, AnyRange(donor).In(donor)); break;
         case Drop: bytes.erase(at, Below(kLongestRange)); break;
         case Cut: bytes.erase(at); break;
     }
+}
+
+void Mutator::Wrap(std::string& bytes, Range range) {
+    const auto [open, close] = kBrackets[Below(std::size(kBrackets))];
+    const size_t depth = Below(Below(kLongestRun));
+    bytes.replace(range.begin, range.length, Repeated(open, depth) + range.In(bytes) + Repeated(close, depth));
 }
 
 Mutator::Range Mutator::AnyRange(std::string_view bytes) { return {Below(bytes.size()), Below(kLongestRange)}; }

@@ -32,6 +32,7 @@ private:
 
     void ChangeValue(std::string& bytes);
     void ChangeSyntax(std::string& bytes);
+    void Wrap(std::string& bytes, Range range);
 
     const std::string& AnyBytes() { return corpus[Below(corpus.size())].bytes; }
     size_t Below(size_t end) { return end > 0 ? random.Next() % end : 0; }

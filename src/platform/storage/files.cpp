@@ -174,9 +174,11 @@ void Files::EndFrame() {
     isInFrame = isBatching = false;
     const std::set<Path> files = std::exchange(staged, {});
     const Path marker = writable / kCommitMarker;
-    const bool isMarked = files.size() > 1 && !WriteWhole(marker, "");
+    const bool needsMarker = files.size() > 1;
+    // With no room for the marker the files still go into place: that is better than losing them all.
+    if (needsMarker) WriteWhole(marker, "");
     for (const Path& file : files) MoveIntoPlace(file);
-    if (isMarked) Delete(marker);
+    if (needsMarker) Delete(marker);
 }
 
 void Files::RecoverBatch() {
