@@ -79,7 +79,8 @@ Monstereak& MonstereakController::CreateMonstereak(const MonstereakInfo& made) {
     Monstereak& monster = NewMonster();
     monster.InitMonstereak(made);
     Making::isOnHatch = false;
-    Making::monstereakInfo.skillInfo_A = Making::monstereakInfo.skillInfo_B = std::nullopt;
+    Making::monstereakInfo.skillInfo_A.reset();
+    Making::monstereakInfo.skillInfo_B.reset();
     ShowOnHud(monster);
     return monster;
 }
