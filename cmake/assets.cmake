@@ -4,7 +4,7 @@ set(SHIPPED_DIR ${PROJECT_BINARY_DIR}/assets)
 file(MAKE_DIRECTORY ${SHIPPED_DIR})
 
 # Folders shipped as they stand are linked, so an edited layout shows at the next start with no build.
-set(VERBATIM_ASSETS scenes settings prototype)
+set(VERBATIM_ASSETS scenes settings prototype package)
 foreach(folder IN LISTS VERBATIM_ASSETS)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${SHIPPED_DIR}/${folder} SYMBOLIC)
 endforeach()

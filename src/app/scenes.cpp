@@ -5,6 +5,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "framework/components.h"
+#include "framework_package/components.h"
+#include "framework_package/host/package_host.h"
 #include "game/game_components.h"
 #include "prototype/prototype_components.h"
 #include "screens/screen_components.h"
@@ -37,7 +39,7 @@ const Family kPrototype{
 
 const Family kPackage{
     {"PackageScene"},
-    {},
+    {package::RegisterPackageComponents, package::RegisterHostComponents},
 };
 
 const std::array kFamilies = {kLive, kPrototype, kPackage};

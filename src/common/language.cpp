@@ -1,6 +1,5 @@
 #include "common/language.h"
 
-#include "common/enum_names.h"
 #include "engine/scene/fields.h"
 #include "platform/device.h"
 
@@ -26,6 +25,8 @@ std::optional<Language> systemOverride;
 std::string NameOf(Language language) { return MemberName(language, kNames); }
 
 std::optional<Language> ParseLanguage(std::string_view name) { return ParseMember<Language>(name, kNames); }
+
+EnumNames LanguageNames() { return kNames; }
 
 void Read(Language& language, const FieldSource& source) {
     language = static_cast<Language>(field_detail::ReadChoice(kNames, source));

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/enum_names.h"
+
 namespace fc {
 
 class Fields;
@@ -25,6 +27,8 @@ enum class Language {
 /// The member's name, as resource paths and dictionary files spell it.
 std::string NameOf(Language language);
 std::optional<Language> ParseLanguage(std::string_view name);
+/// The choices of a layout field that holds one language.
+EnumNames LanguageNames();
 /// Lets a layout list languages by name.
 void Read(Language& language, const FieldSource& source);
 

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/addressed_assets.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "engine/scene/scene.h"
@@ -29,12 +30,14 @@ Engine::~Engine() {
     Timers::Reset();
     Tweens::Reset();
     Time::Reset();
+    AddressedAssets::Reset();
     Resources::Clear();
     currentDevices = {};
 }
 
 void Engine::Step(float seconds) {
     const int fixedSteps = Time::BeginFrame(seconds);
+    AddressedAssets::CompleteLoads();
     Scene::RunFirstFrames();
     Input::Dispatch();
     Scene::RunFirstFrames();

@@ -14,9 +14,9 @@
 #include "framework/components.h"
 #include "platform/phone/phone.h"
 #include "platform/services.h"
-#include "platform/storage/shipped_folder.h"
 #include "platform/storage/stored_settings.h"
 #include "support/log_capture.h"
+#include "support/patched_files.h"
 #include "support/temp_folder.h"
 
 namespace fc::framework {
@@ -67,16 +67,6 @@ private:
     void ShowVideo(const std::string&) override { calls.push_back("ShowVideo"); }
 
     std::vector<std::string> calls;
-};
-
-class PatchedFiles : public platform::ShippedFolder {
-public:
-    std::optional<std::string> Read(std::string_view path) const override {
-        const auto patch = patches.find(std::string(path));
-        return patch == patches.end() ? ShippedFolder::Read(path) : patch->second;
-    }
-
-    std::map<std::string, std::optional<std::string>> patches;
 };
 
 class FrameworkTest : public testing::Test {

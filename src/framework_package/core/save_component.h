@@ -1,0 +1,93 @@
+/// Saves objects by file name, as JSON or in a binary file, and can call a save action at a fixed interval.
+///
+/// A binary file is four little-endian 32-bit integers (signature, main version, sub version, length of the payload)
+/// and the payload, packed with gzip. Whatever follows that is ignored.
+#pragma once
+
+#include <optional>
+
+#include "common/json.h"
+#include "framework_package/core/binary_object.h"
+#include "framework_package/core/registries.h"
+
+namespace fc::package {
+
+class SaveComponent : public BrennicFrameworkComponent {
+public:
+    /// In bytes, once unpacked.
+    static constexpr size_t kLargestPayload = size_t{64} << 20;
+    static constexpr float kShortestAutoSaveInterval = 10;
+
+    /// Ends with "/".
+    const std::string& DirPath() const { return dirPath; }
+
+    /// Throws when the file cannot be written; the old one is then still there.
+    template <class T>
+    void JsonSave(const std::string& fileName, const T& object) const {
+        Write(fileName + ".json", JsonText::ToJson(object));
+    }
+
+    /// Nothing when there is no such file. Throws when it is damaged.
+    template <class T>
+    std::optional<T> JsonLoad(const std::string& fileName) const {
+        const auto json = Read(fileName + ".json");
+        return json ? std::optional(JsonText::ToObject<T>(*json)) : std::nullopt;
+    }
+
+    /// A failure is logged, keeps the old file and gives false.
+    template <class T>
+    bool BinarySave(const std::string& fileName, const T& object) const {
+        return Attempt([&] { WritePayload(fileName, BinaryObject::Serialize(object)); });
+    }
+
+    /// Nothing when the file is missing and, with a line in the log, when it is too old, damaged or no T. `update`
+    /// may change an object of an older sub version before it is returned.
+    template <class T>
+    std::optional<T> BinaryLoad(const std::string& fileName,
+                                const std::function<void(T&, int subVersion)>& update = {}) const {
+        std::optional<T> result;
+        Attempt([&] {
+            const std::optional<Payload> payload = ReadPayload(fileName);
+            if (!payload) return;
+            T object = BinaryObject::Deserialize<T>(payload->bytes);
+            if (NoticeOutdated(*payload) && update) update(object, payload->subVersion);
+            result = std::move(object);
+        });
+        return result;
+    }
+
+    /// Counts real seconds. A missing action or too short an interval is ignored.
+    void EnableAutoSave(Action action, float interval);
+
+    void DeclareFields(Fields& fields) override;
+
+    int saveFileSignature = 0x2C30560F;
+    /// Files of a lower main version are refused.
+    int saveFileMainVersion = 0;
+    int saveFileSubVersion = 0;
+
+private:
+    struct Payload {
+        int subVersion;
+        std::string bytes;
+    };
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// Logs an exception and gives false.
+    static bool Attempt(const Action& action);
+    void Write(const std::string& fileName, std::string_view bytes) const;
+    std::optional<std::string> Read(const std::string& fileName) const;
+    void WritePayload(const std::string& fileName, std::string_view bytes) const;
+    std::optional<Payload> ReadPayload(const std::string& fileName) const;
+    bool NoticeOutdated(const Payload& payload) const;
+
+    std::string dirPath;
+    /// Empty while auto-save is off.
+    Action saveAction;
+    float autoSaveInterval = 0;
+    double timeSinceLastAutoSave = 0;
+};
+
+}  // namespace fc::package

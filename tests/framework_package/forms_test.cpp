@@ -1,0 +1,220 @@
+#include "engine/base/strings.h"
+#include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
+#include "framework_package/hotfix/core_hotfix.h"
+#include "framework_package/ui/binding_markers.h"
+#include "framework_package/ui/ui_component.h"
+#include "package_fixture.h"
+
+namespace fc::package {
+namespace {
+
+using enum OpenMode;
+
+std::string diary;
+
+class NotingForm : public UIFormBase {
+public:
+    Action onUpdate;
+
+private:
+    void Note(std::string_view step, const UserData& data = {}) const {
+        diary +=
+            fmt::format("{}.{}{} ", GetType()->Name(), step, data.has_value() ? std::any_cast<const char*>(data) : "");
+    }
+    void InitSubUIGroup(const UserData& data) override { Note("init", data); }
+    void OpenSubUIGroup(const UserData& data) override { Note("open", data); }
+    void UpdateSubUIGroup() override {
+        if (onUpdate) onUpdate();
+    }
+    void OnClose(const UserData& data, const Action& complete) override {
+        Note("close");
+        UIFormBase::OnClose(data, complete);
+    }
+    void OnDispose() override { Note("dispose"); }
+};
+
+struct A : NotingForm {};
+struct B : NotingForm {};
+struct C : NotingForm {};
+struct NoTemplate : NotingForm {};
+struct Masked : NotingForm {
+    Masked() { needMask = fitSafeArea = true; }
+};
+struct AlsoMasked : Masked {};
+
+class PackageForms : public PackageTest {
+protected:
+    PackageForms() {
+        List<A, B, C, Masked, AlsoMasked>();
+        TypeTable::Add<NoTemplate>("Test", "Test.NoTemplate");
+        Boot();
+    }
+
+    template <class... Forms>
+    void List() {
+        (AddFormTemplate(TypeTable::Add<Forms>("Test", "Test." + TypeName(typeid(Forms))).Name()), ...);
+    }
+    template <class Form>
+    Form& Open(OpenMode mode = Cover, UserData data = {}) {
+        Ui().Open<Form>(mode, data);
+        Frames(1);
+        return *Ui().Get<Form>();
+    }
+
+    static UIComponent& Ui() { return *CoreHotFix::UI; }
+    static std::string Diary() { return std::exchange(diary, {}); }
+    static std::string Stack() {
+        std::vector<std::string> names;
+        for (const auto& form : Ui().GetAll()) names.push_back(form->GetType()->Name());
+        return ReplaceAll(fmt::format("{}", fmt::join(names, " ")), "MaskUIForm", "mask");
+    }
+};
+
+TEST_F(PackageForms, TopSwitchGivesTheReplacedFormBackOnce) {
+    Open<A>(Cover, "1");
+    Open<B>(TopSwitch, "2");
+    EXPECT_EQ(At("UI/StandBy/A").IsActive(), false);
+    Ui().Close<B>();
+    EXPECT_EQ(Diary(), "A.init1 A.open1 B.init2 A.close B.open2 B.close A.open1 ");
+
+    Ui().Close<A>();
+    Open<B>(TopSwitch);
+    Ui().Close<B>();
+    EXPECT_EQ(Stack(), "") << "the link was used up";
+}
+
+TEST_F(PackageForms, OpeningAReplacedFormClosesTheTopAndKeepsItsFirstMode) {
+    Open<A>();
+    Open<B>(TopSwitch);
+    Open<C>(TopSwitch);
+    EXPECT_EQ(Open<A>(CloseOther).handleUIForm->openMode, Cover);
+    EXPECT_EQ(Stack(), "A");
+}
+
+TEST_F(PackageForms, CloseOtherSparesLockedFormsAndThoseThatComeBack) {
+    Open<Masked>().lock = true;
+    Open<A>();
+    Open<B>(TopSwitch);
+    Open<C>(CloseOther);
+    EXPECT_EQ(Stack(), "mask Masked A C");
+}
+
+TEST_F(PackageForms, ALockedFormUnderTopSwitchIsNotAppendedTwice) {
+    Open<A>().lock = true;
+    Open<B>(TopSwitch);
+    Ui().Close<B>();
+    Open<A>();
+    EXPECT_EQ(Stack(), "A");
+    EXPECT_THAT(log.Take(), HasSubstr("界面已经被打开"));
+    Ui().CloseAll();
+    EXPECT_EQ(Stack(), "A");
+    Ui().ReleaseAll(/*ignoreLock=*/true);
+    EXPECT_EQ(At("UI/Root").ChildCount() + At("UI/StandBy").ChildCount(), 1) << "only the mask is left";
+}
+
+TEST_F(PackageForms, TheMaskFollowsTheHighestMaskedFormAndThenHides) {
+    Open<A>();
+    const Masked& lower = Open<Masked>();
+    const AlsoMasked& upper = Open<AlsoMasked>();
+    MaskUIForm& mask = *Ui().Get<MaskUIForm>();
+    EXPECT_EQ(lower.SceneObject().OffsetMax(), Vec2(0, -150));
+    EXPECT_EQ(upper.FormCanvas().sortingOrder, 400);
+    EXPECT_EQ(mask.FormCanvas().sortingOrder, 300);
+    mask.SetColor(colors::kRed, false);
+    EXPECT_EQ(mask.SceneObject().Find<Image>("Blocker").color, colors::kRed);
+
+    Ui().Close<A>();
+    Ui().Close<AlsoMasked>();
+    EXPECT_EQ(Stack(), "mask Masked");
+    EXPECT_EQ(mask.FormCanvas().sortingOrder, lower.FormCanvas().sortingOrder - 100);
+    Ui().Release<Masked>();
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(mask.SceneObject().IsShowing());
+}
+
+TEST_F(PackageForms, RequestsDuringALoadShareOneInstance) {
+    Ui().Open<A>(Cover, "1", [](A&) { diary += "first "; });
+    Ui().Open<A>(Cover, "2", [](A&) { diary += "second "; });
+    Ui().Load<B>("3");
+    Ui().Open<B>(Cover, "4");
+    Ui().Load<C>("5");
+    Frames(1);
+    EXPECT_EQ(Diary(), "A.init1 first A.open1 second A.open2 B.init3 B.open4 C.init5 ");
+    EXPECT_EQ(Stack(), "A B");
+    EXPECT_EQ(At("UI/Root").ChildCount(), 2);
+}
+
+TEST_F(PackageForms, ALoadThatFailsOrIsCalledOffLeavesNothing) {
+    Ui().Open<NoTemplate>();
+    Ui().Open<A>();
+    Ui().Close<A>();
+    Ui().Open<B>();
+    Ui().ReleaseAll();
+    Ui().Open<NoTemplate>();
+    Frames(1);
+    EXPECT_THAT(log.Take(), HasSubstr("Test.NoTemplate could not be loaded"));
+    Ui().Close<NoTemplate>({.onClosed = [] { diary += "known"; }});
+    EXPECT_EQ(Diary(), "");
+    EXPECT_EQ(At("UI/Root").ChildCount(), 0);
+    Open<A>();
+    EXPECT_EQ(Stack(), "A");
+}
+
+TEST_F(PackageForms, NothingComesBackAfterReleaseOrCloseAll) {
+    Open<A>();
+    Open<B>(TopSwitch);
+    Ui().Release<A>();
+    Ui().Close<B>();
+    EXPECT_EQ(Stack(), "");
+
+    Open<A>();
+    Open<B>(TopSwitch);
+    Ui().CloseAll();
+    Open<C>();
+    Open<A>();
+    EXPECT_EQ(Stack(), "C A") << "A was no longer waiting, so C stays";
+}
+
+TEST_F(PackageForms, AFormMayReleaseItselfAndOthersWhileTheyAreWalked) {
+    const auto hear = [](const UserData&) { diary += "heard "; };
+    A& lower = Open<A>();
+    lower.RegisterUIMessageReceiver("key", hear);
+    lower.RegisterUIMessageReceiver("key", hear);
+    lower.AddDependency(std::shared_ptr<IDisposable>());
+    lower.onUpdate = [] { diary += "too late"; };
+    Ui().Open<B>(Cover, {}, [](B& upper) {
+        upper.onUpdate = [] {
+            UIBase::SendUIMessage("key");
+            Ui().ReleaseAll();
+            UIBase::SendUIMessage("key");
+        };
+    });
+    Diary();
+    Frames(2);
+    EXPECT_EQ(Diary(), "B.init B.open heard heard B.close B.dispose A.close A.dispose ");
+}
+
+TEST_F(PackageForms, AFormMayRegisterAndAMaskBeColouredBeforeOnInit) {
+    const std::unique_ptr<MaskUIForm> form = TypeTable::Of<MaskUIForm>()->CreateInstance<MaskUIForm>();
+    form->SetColor(colors::kRed, true);
+    form->RegisterUIMessageReceiver("key", [](const UserData&) { diary += "heard "; });
+    CoreMain::SendUIMessage("key");
+    form->Release();
+    CoreMain::SendUIMessage("key");
+    EXPECT_EQ(Diary(), "heard ");
+}
+
+TEST_F(PackageForms, AFieldListsWhatCanBeBound) {
+    Object& panel = Open<A>().SceneObject().Find("Panel");
+    Object::Create("Hidden", &panel).Add<Image>().Self().Hide();
+    UIField& field = panel.Add<UIInChildrenField>();
+    field.ignoreRectLayout = true;
+    const auto labelled = [](const char* start) {
+        return testing::Field(&UIField::Item::label, testing::StartsWith(start));
+    };
+    EXPECT_THAT(field.GetComponentsList(), ElementsAre(labelled("Panel Text ID:"), labelled("Panel/Hidden Image ID:")));
+}
+
+}  // namespace
+}  // namespace fc::package

@@ -1,0 +1,138 @@
+#include <cereal/types/vector.hpp>
+#include <nlohmann/json.hpp>
+
+#include "framework_package/core/save_component.h"
+#include "framework_package/core/setting_component.h"
+#include "package_fixture.h"
+#include "platform/codec/codec.h"
+#include "platform/storage/files.h"
+
+namespace fc::package {
+namespace {
+
+using namespace std::string_literals;
+using platform::Files;
+
+constexpr size_t kHeaderBytes = 16;
+
+struct Hoard {
+    std::string owner;
+    std::vector<int> piles;
+
+    bool operator==(const Hoard&) const = default;
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(owner, piles);
+    }
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Hoard, owner, piles)
+
+struct Twin : Hoard {};
+
+const Hoard kHoard{"度姆", {1, 2, 3}};
+
+std::string LittleEndian(size_t value) {
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
+}
+
+std::string FileOf(const std::string& payload, std::optional<size_t> length = {}) {
+    return "\x0F\x56\x30\x2C"s + LittleEndian(0) + LittleEndian(0) + LittleEndian(length.value_or(payload.size())) +
+           payload;
+}
+
+class PackageSave : public PackageTest {
+protected:
+    PackageSave() { Boot(); }
+
+    static SaveComponent& Save() { return *CoreMain::Save; }
+    std::optional<Hoard> LoadBytes(const std::string& bytes) {
+        folder.Write("Save/slot", bytes);
+        log.Take();
+        return Save().BinaryLoad<Hoard>("slot");
+    }
+};
+
+TEST_F(PackageSave, WritesTheHeaderAndAPayloadThatGzipOpens) {
+    Save().saveFileMainVersion = 0x0102;
+    Save().saveFileSubVersion = 3;
+    ASSERT_TRUE(Save().BinarySave("deep/slot", kHoard));
+    const std::string file = Files::Read(folder.Path() / "Save/deep/slot").value();
+    EXPECT_EQ(file.substr(0, kHeaderBytes),
+              "\x0F\x56\x30\x2C\x02\x01\0\0\x03\0\0\0"s + LittleEndian(file.size() - kHeaderBytes));
+
+    const auto packed = folder.Write("payload.gz", file.substr(kHeaderBytes));
+    ASSERT_EQ(std::system(fmt::format("gzip -d '{}'", packed.string()).c_str()), 0);
+    EXPECT_EQ(Files::Read(folder.Path() / "payload"), BinaryObject::Serialize(kHoard));
+    EXPECT_EQ(Save().BinaryLoad<Hoard>("deep/slot"), kHoard);
+}
+
+TEST_F(PackageSave, ReadsPlainPayloadsTailsAndWrongSignatures) {
+    const std::string plain = BinaryObject::Serialize(kHoard);
+    EXPECT_EQ(LoadBytes(FileOf(plain)), kHoard);
+    EXPECT_EQ(LoadBytes(FileOf(platform::Gzip(plain)) + "left over"), kHoard);
+    EXPECT_EQ(LoadBytes("XXXX" + FileOf(plain).substr(4)), kHoard);
+    EXPECT_EQ(log.Take(), "存档签名不正确\n");
+    EXPECT_EQ(Save().BinaryLoad<Hoard>("missing"), std::nullopt);
+    EXPECT_EQ(log.Take(), "");
+}
+
+TEST_F(PackageSave, GivesNoneForATruncatedOversizedOrForeignFile) {
+    const std::string plain = BinaryObject::Serialize(kHoard);
+    const std::string packed = platform::Gzip(plain);
+    const std::string whole = FileOf(packed);
+    for (size_t length = 0; length < whole.size(); ++length)
+        EXPECT_EQ(LoadBytes(whole.substr(0, length)), std::nullopt);
+
+    const std::string noPiles = BinaryObject::Serialize(Hoard{});
+    const std::pair<std::string, const char*> cases[] = {
+        {FileOf(packed, 0x7FFFFFFF), "shorter than it says"},
+        {FileOf(packed, 0xFFFFFFFF), "shorter than it says"},
+        {FileOf(packed.substr(0, packed.size() - 1)), "damaged"},
+        {FileOf(platform::Gzip(plain + std::string(SaveComponent::kLargestPayload, '\0'))), "unpacks to more"},
+        {FileOf(noPiles.substr(0, noPiles.size() - 8) + LittleEndian(1 << 30) + LittleEndian(0)), "more items"},
+        {FileOf(BinaryObject::Serialize(Twin{kHoard})), "The save is no"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        EXPECT_EQ(LoadBytes(bytes), std::nullopt);
+        EXPECT_THAT(log.Take(), HasSubstr(message));
+    }
+}
+
+TEST_F(PackageSave, UpdatesAnOlderSubVersionAndRefusesAnOlderMainVersion) {
+    const auto rename = [](Hoard& hoard, int subVersion) { hoard.owner = std::to_string(subVersion); };
+    Save().BinarySave("slot", kHoard);
+    EXPECT_EQ(Save().BinaryLoad<Hoard>("slot", rename), kHoard);
+    Save().saveFileSubVersion = 1;
+    EXPECT_EQ(Save().BinaryLoad<Hoard>("slot", rename).value().owner, "0");
+    EXPECT_FALSE(Save().BinaryLoad<Twin>("slot", [](Twin&, int) { ADD_FAILURE() << "there is no object to update"; }));
+    Save().saveFileMainVersion = 1;
+    EXPECT_EQ(Save().BinaryLoad<Hoard>("slot"), std::nullopt);
+    EXPECT_THAT(log.Take(), AllOf(HasSubstr("本地存档需要更新"), HasSubstr("本地存档太老，需要重新构建")));
+}
+
+TEST_F(PackageSave, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    Save().BinarySave("slot", kHoard);
+    Save().JsonSave("slot", kHoard);
+    Files::writeGate = [](const auto&) { return false; };
+    EXPECT_FALSE(Save().BinarySave("slot", Hoard{}));
+    EXPECT_ANY_THROW(Save().JsonSave("slot", Hoard{}));
+    Files::writeGate = {};
+    EXPECT_EQ(Save().BinaryLoad<Hoard>("slot"), kHoard);
+    EXPECT_EQ(Save().JsonLoad<Hoard>("slot"), kHoard);
+}
+
+TEST_F(PackageSave, AutoSaveCountsRealTime) {
+    int saves = 0;
+    CoreMain::Setting->PauseGame();
+    Save().EnableAutoSave([&] { ++saves; }, 9.5f);
+    engine.Run(11);
+    Save().EnableAutoSave([&] { ++saves; }, 10);
+    engine.Run(10);
+    EXPECT_EQ(saves, 0);
+    Frames(2);
+    EXPECT_EQ(saves, 1);
+}
+
+}  // namespace
+}  // namespace fc::package
