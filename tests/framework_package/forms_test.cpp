@@ -46,6 +46,7 @@ struct AlsoMasked : Masked {};
 class PackageForms : public PackageTest {
 protected:
     PackageForms() {
+        diary.clear();
         List<A, B, C, Masked, AlsoMasked>();
         TypeTable::Add<NoTemplate>("Test", "Test.NoTemplate");
         Boot();
