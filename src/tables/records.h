@@ -116,6 +116,8 @@ struct FieldMonsterInfo : MonstereakInfo {
     float skillRebornValue = 0;
     /// Whether the player has confirmed the result of its making.
     bool isConfirmed = true;
+    /// Its hit-point attribute as skills have raised it, while `hp` stays the length of its bar; 0 when unknown.
+    int raisedHp = 0;
 };
 
 struct pnMaterialEffect {

@@ -118,6 +118,7 @@ TEST_F(Incursion, AMonsterMovesPastConqueredZonesAndEndsWhereThereAreNone) {
 TEST_F(Incursion, AKilledGameResumesTheSameMonsterWithItsKillsAndSkills) {
     MonstereakInfo plan = Plan();
     plan.skillInfo_A = Skill({EffectTar::MonsterAtk, EffectTar::RewardCoin, EffectTar::Revive}, {50, 100, 40});
+    plan.skillInfo_B = Skill({EffectTar::MonsterHp}, {100});
     SendOut(plan).Rename("小黑");
     const int picture = Monster().imgIdx;
     PassWeeks(1);
@@ -132,6 +133,7 @@ TEST_F(Incursion, AKilledGameResumesTheSameMonsterWithItsKillsAndSkills) {
     }
     EXPECT_EQ(Monster().name, "小黑");
     EXPECT_EQ(Monster().atk, 30);
+    EXPECT_EQ(Monster().hp, 40);
     EXPECT_NEAR(Monster().fhp, 14, 1e-3);
     EXPECT_TRUE(Monster().hasSkillReborn);
     EXPECT_THAT(Gallery::unlockMonsterPic, ElementsAre(10 + picture));

@@ -54,6 +54,7 @@ void Monstereak::RestoreMonstereak(const FieldMonsterInfo& saved) {
 
     idInSaveTable = saved.idInSaveTable;
     isGo = saved.isConfirmed;
+    if (saved.raisedHp > 0) hp = saved.raisedHp;
     fhp = saved.curHp;
     weekAlive = std::max(saved.aliveWeeks, 0);
     isFromSave = weekAlive > 0;
@@ -73,8 +74,8 @@ void Monstereak::TakeRecord(const MonstereakInfo& record) {
     skill_B = record.skillInfo_B;
     CopyAttributes(record, *this);
     // A monster loses shares of its full hit points, so one with none could never die.
-    hp = std::max(hp, 1);
-    fhp = fmhp = static_cast<float>(hp);
+    mhp = hp = std::max(hp, 1);
+    fhp = fmhp = static_cast<float>(mhp);
     tarInfo = TarkingdomController::ZoneInfo(tar);
 }
 
@@ -97,9 +98,10 @@ FieldMonsterInfo Monstereak::Record() const {
                             skillReword_P,
                             hasSkillReborn,
                             skillRebornValue,
-                            isGo};
+                            isGo,
+ hp};
     CopyAttributes(*this, record);
-    record.hp = ToInt(fmhp);
+    record.hp = mhp;
     return record;
 }
 

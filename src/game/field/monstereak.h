@@ -170,6 +170,8 @@ private:
     /// Its own tick killed the zone's last inhabitant.
     bool hasEmptiedZone = false;
 
+    /// `hp` as it was made. A skill that raises `hp` does not lengthen the bar.
+    int mhp = 0;
     int killNum = 0;
     int firstWeekBlood = 0;
     /// The kills that ticks have really made; a weekly step counts its own into `curTotalBlood` in advance.

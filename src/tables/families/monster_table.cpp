@@ -47,6 +47,7 @@ void StoreInField(Row& row, FieldMonsterInfo& monster) {
     row.hasSkillReborn = monster.hasSkillReborn;
     row.skillRebornValue = monster.skillRebornValue;
     row.isConfirmed = monster.isConfirmed;
+    row.raisedHp = monster.raisedHp;
 }
 
 MonstereakInfo Restore(const Row& row) {
@@ -75,7 +76,7 @@ MonstereakInfo Restore(const Row& row) {
 
 FieldMonsterInfo RestoreInField(const Row& row) {
     return {Restore(row),         row.ID,         row.skillReword_C, row.skillReword_P, row.hasSkillReborn,
-            row.skillRebornValue, row.isConfirmed};
+            row.skillRebornValue, row.isConfirmed, row.raisedHp};
 }
 
 /// Gives false if there is no slot.

@@ -115,10 +115,11 @@ struct PlayerMonsterConfig : IModel {
     bool hasSkillReborn = false;
     float skillRebornValue = 0;
     bool isConfirmed = true;
+    int raisedHp = 0;
 
     FC_ROW_FIELDS(isOnHatch, imgIdx, race, sp, tar, hp, atk, def, intell, spd, chr, curHp, aliveWeeks, curKillNum,
                   skillLevel_A, skillTableId_A, skillLevel_B, skillTableId_B, birth, strengthenId, skillReword_C,
-                  skillReword_P, hasSkillReborn, skillRebornValue, isConfirmed)
+                  skillReword_P, hasSkillReborn, skillRebornValue, isConfirmed, raisedHp)
 };
 
 /// One week of the journal, keyed by the digits of its date.
