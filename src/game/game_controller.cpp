@@ -47,7 +47,7 @@ void GameController::OnCreate() {
     instance = this;
     TableStore::SetHost(&GameTableHost());
 
-    btnStartClicked = gameStart = incursion = beShowed = false;
+    btnStartClicked = gameStart = incursion = false;
     curCoin = curPrestige = curDiamond = curRatioPoint = 0;
     curRatioPointLimt = kFirstRatioPoints;
     curTotemId = 1;

@@ -27,6 +27,7 @@ public:
     static inline Handle<fc::SorcererController> SorcererController;
     static inline Handle<fc::MonstereakController> MonstereakController;
 
+    static const auto& Instance() { return instance; }
     static const auto& GetUIController() { return UIController; }
     static const auto& GetSorcererController() { return SorcererController; }
     static const auto& GetMonstereakController() { return MonstereakController; }

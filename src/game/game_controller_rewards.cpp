@@ -74,6 +74,7 @@ void GameController::GetRandomMrace(bool isTarBoom) {
     LogInfo("--- 概率解锁怪兽 ---");
     if (isTarBoom) rN += kRaceGrowthForFallenZone;
     if (!RollGrowing(rN, kRaceGrowth)) return;
+    LogInfo("--- 概率解锁怪兽 ---2");
     const MraceLevel grade = DrawRaceGrade();
     LogInfo("-- GetRandomMRaceAvIdList --{}", NameOf(grade));
     const std::vector<int> closed = ConfigController::GetMRaceAvlockedIdList(grade);

@@ -5,6 +5,9 @@
 
 namespace fc {
 
+class Summoner;
+struct MonstereakInfo;
+
 class RecTaked {
 public:
     static void RecHatchStart(const std::string& text) { Write(text); }
@@ -16,6 +19,14 @@ public:
     static void ReSalary(const std::string& text) { Write(text); }
     static void ReYearReword(const std::string& text) { Write(text); }
     static void RecEvents(const std::string& text) { Write(text); }
+
+    /// The journal takes only finished texts, so these write nothing.
+    static void RecHatchStart(const MonstereakInfo&) {}
+    static void RecHatchComplete(const MonstereakInfo&) {}
+    static void RecIncursionStart(const MonstereakInfo&) {}
+    static void RecIncursionComplete(const MonstereakInfo&) {}
+    static void RecSummonerHire(const Summoner&) {}
+    static void RecSummonerFire(const Summoner&) {}
 
 private:
     static void Write(const std::string& text);

@@ -55,6 +55,18 @@ TEST_F(Effects, AnEventReachesItsMonsterOnlyWhileThatLives) {
     EXPECT_EQ(GameController::curCoin, 600);
 }
 
+TEST_F(Effects, ARevivesHitPointsAndATimedSkillRaiseNothing) {
+    Monstereak& monster = SendOut();
+    SkillInfo skill;
+    skill.skillName = "复活术";
+    skill.durTime = 2;
+    skill.effectTars = {EffectTar::MonsterHp, EffectTar::MonsterAtk, EffectTar::Revive};
+    skill.effectPrecValue = {50, 50, 30};
+    EffectTaked::EffectForced(skill, monster);
+    EXPECT_EQ(monster.Sum(), AttributeSum(Plan()));
+    EXPECT_TRUE(monster.hasSkillReborn);
+}
+
 TEST_F(Effects, MaterialsRespectCapsAndNeverLowerExperience) {
     Summoner& summoner = Employee();
     summoner.exprange.assign(9, 5000);

@@ -54,6 +54,25 @@ TEST_F(Incursion, ADeathIsPaidRecordedAndLeavesNothingBehind) {
     EXPECT_THAT(MonstereakController::monsList, IsEmpty());
 }
 
+TEST_F(Incursion, EachRecordKeepsItsOwnMonsterAndATieGoesToTheLater) {
+    const struct {
+        const char* name;
+        int atk, chr, kills;
+    } monsters[] = {{"甲", 90, 20, 50}, {"乙", 20, 40, 50}, {"丙", 20, 20, 5}, {"丁", 20, 39, 6}};
+    for (const auto& each : monsters) {
+        Monstereak& monster = SendOut();
+        monster.Rename(each.name);
+        monster.atk = each.atk;
+        monster.chr = each.chr;
+        monster.curTotalBlood = each.kills;
+        MonstereakController::SetMostInfo(monster);
+    }
+    EXPECT_EQ(MonstereakController::mostSumInfo->monsName, "甲");
+    EXPECT_EQ(MonstereakController::mostChrInfo->monsName, "乙");
+    EXPECT_EQ(MonstereakController::mostKillTopInfo->monsName, "乙");
+    EXPECT_EQ(MonstereakController::mostKillLowInfo->monsName, "丙");
+}
+
 TEST_F(Incursion, ADyingMonsterThatKilledMoreThanAreLeftTakesTheZone) {
     MonstereakInfo plan = Plan();
     plan.skillInfo_A = Skill({EffectTar::RewardPrestige}, {50});

@@ -25,6 +25,11 @@ constexpr int kMostPicturesOfARace = 6;
 
 bool AreTablesIn() { return ConfigController::configNum >= std::ssize(ConfigController::AllTables()); }
 
+GameDate SavedDate() {
+    return GameDate{ConfigController::GetTimeYY(), ConfigController::GetTimeMM(), ConfigController::GetTimeWW()}
+        .Clamped();
+}
+
 /// Undoes what a tutorial that was left before the first making had done to the world.
 void ResetFirstZoneAndJournal() {
     ConfigController::SetTarZonePopulationById(kFirstZoneId, kFirstZonePopulation);
@@ -51,8 +56,8 @@ void TimeController::Init() {
     LogInfo("--- TimeController ---");
     const bool isWiped = Tutorial::IsUpTo(GuidState::AfterNamed);
     if (isWiped) ConfigController::SetGameTime(GameDate::kFirstYear, 1, 1);
-    date =
-        GameDate{ConfigController::GetTimeYY(), ConfigController::GetTimeMM(), ConfigController::GetTimeWW()}.Clamped();
+    const GameDate date = SavedDate();
+    SetDate(date);
 
     const auto bar = FindScreen<TopBarScreen>();
     if (bar && isWiped) {

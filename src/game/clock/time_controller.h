@@ -19,10 +19,12 @@ public:
     /// True until the first new year of this run of the program.
     static inline bool isFirstYear = true;
 
-    GameDate Date() const { return date; }
-    int Year() const { return date.year; }
-    int Month() const { return date.month; }
-    int Week() const { return date.week; }
+    static const auto& Instacne() { return instance; }
+
+    GameDate Date() const { return {yearNum, monthNum, weekNum}; }
+    int Year() const { return yearNum; }
+    int Month() const { return monthNum; }
+    int Week() const { return weekNum; }
     /// Today's date as the player reads it.
     std::string DateText() const;
 
@@ -41,11 +43,14 @@ private:
 
     void RestoreSavedGame();
     void CountTime();
+    void SetDate(GameDate date);
     void AdvanceCalendar();
     void MonthUpdate();
     static void YearUpdate() { isFirstYear = false; }
 
-    GameDate date;
+    int weekNum = 1;
+    int monthNum = 1;
+    int yearNum = GameDate::kFirstYear;
     bool isRestored = false;
     bool hasSeenGameStart = false;
     double timeInSecond = 0;

@@ -59,7 +59,13 @@ void CountDownTotemResearch() {
 }  // namespace
 
 std::string TimeController::DateText() const {
-    return fmt::format("{}{}{}{}{}{}", date.year, Tr("年"), date.month, Tr("月"), date.week, Tr("周"));
+    return fmt::format("{}{}{}{}{}{}", yearNum, Tr("年"), monthNum, Tr("月"), weekNum, Tr("周"));
+}
+
+void TimeController::SetDate(GameDate date) {
+    yearNum = date.year;
+    monthNum = date.month;
+    weekNum = date.week;
 }
 
 void TimeController::WeekUpdate() {
@@ -74,7 +80,7 @@ void TimeController::WeekUpdate() {
     } else if (IsWorldConquered()) {
         OfferNewCycle();
     } else {
-        if (date.IsYearEndPayDay() && HasStaff()) AskForWages();
+        if (Date().IsYearEndPayDay() && HasStaff()) AskForWages();
         MonstereakController::DoDamge();
         CountDownTotemResearch();
         GameController::ShowAdsDemon();
@@ -83,14 +89,16 @@ void TimeController::WeekUpdate() {
 }
 
 void TimeController::AdvanceCalendar() {
-    date = date.NextWeek();
-    ConfigController::SetGameTime(date.year, date.month, date.week);
+    const GameDate date = Date().NextWeek();
+    SetDate(date);
+    ConfigController::SetGameTime(yearNum, monthNum, weekNum);
     if (const auto bar = FindScreen<TopBarScreen>()) bar->DateTextUpdate(date);
     if (date.OpensYear()) YearUpdate();
     if (date.OpensMonth()) MonthUpdate();
 }
 
 void TimeController::MonthUpdate() {
+    const GameDate date = Date();
     Ui().ShowOrHideMysteryStore(date.HasMysteryStore());
     if (date.IsWageWarningDay() && HasStaff()) {
         Ui().ShowTips(Tr("魔神大人！下个月就要发工资了，请提前准备好！"));

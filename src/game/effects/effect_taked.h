@@ -13,10 +13,6 @@ class Summoner;
 
 class EffectTaked {
 public:
-    /// The percentages of the running any-time event, by attribute.
-    static inline PerAttribute amendNums{};
-    static void ResetAmendNum() { amendNums = {}; }
-
     /// With an empty monster, one that has ended included, the event's effects on it are skipped.
     static void EffectForced(const RandomEventInfo& event, Handle<Monstereak> monster);
     static void EffectForced(const SkillInfo& skill, Monstereak& monster);
@@ -38,6 +34,20 @@ public:
     static void Reset();
 
 private:
+    // One effect of an event, a skill, a material and a method.
+    static void Influenced(const pnEventEffect& effect, const RandomEventInfo& event,
+                           const Handle<Monstereak>& monster);
+    static void Influenced(EffectTar target, float percent, const SkillInfo& skill, Monstereak& monster);
+    static void Influenced(EffectTar target, int amount, const MaterialInfo& material, Summoner& summoner);
+    static void Influenced(EffectTar target, float percent, MonstereakInfo& finished);
+
+    static void TarZoneDefInfluenced(const pnEventEffect& effect, const RandomEventInfo& event);
+    /// Hands on an event's percentages, which are the attributes of `percents`, as the event's phase asks.
+    static void Influenced(RandomEventType phase, const MonstereakInfo& percents, const RandomEventInfo& event);
+    /// Raises each attribute of the making by its percentage.
+    static void Influenced(const PerAttribute& attr);
+    static void ResetAmendNum();
+
     static inline StrengthenInfo strengthenInfo;
 };
 

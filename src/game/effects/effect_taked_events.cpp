@@ -25,48 +25,28 @@ void ChangeHitPoints(Monstereak& monster, float percent) {
     if (const auto card = monster.Card()) card->HpChangeTween(monster.fhp, RaiseFactor(percent) * monster.fhp, false);
 }
 
-void ChangeAttribute(Attribute attribute, float percent, const RandomEventInfo& event,
-                     const Handle<Monstereak>& monster) {
-    if (monster && attribute == Attribute::Hp) {
-        ChangeHitPoints(*monster, percent);
-    } else if (monster) {
-        AttributeOf(*monster, attribute) = RaiseByPercent(AttributeOf(*monster, attribute), percent);
-    }
-
-    PerAttribute percents{};
-    percents[IndexOf(attribute)] = ToInt(percent);
-    if (event.eventType == RandomEventType::MakingPhase) {
-        if (const auto hud = FindScreen<BottomHudScreen>()) hud->AttributesTextUpdate(percents);
-    } else if (event.eventType == RandomEventType::GlobalPhase) {
-        EffectTaked::amendNums = percents;
-        if (event.durTime > 0) AfterWeeks(event.durTime, EffectTaked::ResetAmendNum);
+void ChangeAttribute(Monstereak& monster, Attribute attribute, float percent) {
+    if (attribute == Attribute::Hp) {
+        ChangeHitPoints(monster, percent);
+    } else {
+        AttributeOf(monster, attribute) = RaiseByPercent(AttributeOf(monster, attribute), percent);
     }
 }
 
-void Influence(const pnEventEffect& effect, const RandomEventInfo& event, const Handle<Monstereak>& monster) {
-    const EffectTar target = effect.effectTar;
-    const float percent = effect.effectPrecValue;
-    if (const auto ability = TargetAbility(target)) {
-        for (const Handle<Summoner>& summoner : SorcererController::Staff())
-            summoner->SetEventAddValue(percent, *ability);
-    } else if (const auto attribute = TargetAttribute(target)) {
-        ChangeAttribute(*attribute, percent, event, monster);
-    } else if (target == EffectTar::MonsterCurHp && monster) {
-        ChangeHitPoints(*monster, percent);
-    } else if (target == EffectTar::RewardCoin) {
-        GameController::AddCoin(effect.effectValue);
-    } else if (target == EffectTar::ZoneDefence) {
-        TarkingdomController::TarZoneDefInfluenced(effect, event);
-    } else if (target == EffectTar::RampageRate) {
-        Summoner::getFireRateAdd = kRampageFireRate;
-        AfterWeeks(kRampageWeeks, [] { Summoner::getFireRateAdd = 0; });
-    }
+void SetAmendNums(const MonstereakInfo& percents) {
+    Monstereak::hNum = percents.hp;
+    Monstereak::aNum = percents.atk;
+    Monstereak::dNum = percents.def;
+    Monstereak::iNum = percents.intell;
+    Monstereak::sNum = percents.spd;
+    Monstereak::cNum = percents.chr;
 }
 
 /// Whoever has one of today's seats by then loses every event bonus, those of later events too.
 void EndStaffBonusesAfter(int weeks) {
     for (const auto& entry : SorcererController::summHiredDic) {
         AfterWeeks(weeks, [seatKey = entry.first] {
+            LogInfo("---------------------------------  i=={}", seatKey);
             const auto& staff = SorcererController::summHiredDic;
             if (staff.contains(seatKey)) staff.at(seatKey)->ResetEventAddValue();
         });
@@ -76,10 +56,54 @@ void EndStaffBonusesAfter(int weeks) {
 }  // namespace
 
 void EffectTaked::EffectForced(const RandomEventInfo& event, Handle<Monstereak> monster) {
-    for (const pnEventEffect& effect : event.pEffect) Influence(effect, event, monster);
+    for (const pnEventEffect& effect : event.pEffect) Influenced(effect, event, monster);
     if (event.durTime > 0 && !event.pEffect.empty()) EndStaffBonusesAfter(event.durTime);
 }
 
 void EffectTaked::ApplyEvent(const RandomEventInfo& event, Handle<Monstereak> monster) { EffectForced(event, monster); }
+
+void EffectTaked::Influenced(const pnEventEffect& effect, const RandomEventInfo& event,
+                             const Handle<Monstereak>& monster) {
+    const EffectTar target = effect.effectTar;
+    const float percent = effect.effectPrecValue;
+    if (const auto ability = TargetAbility(target)) {
+        for (const Handle<Summoner>& summoner : SorcererController::Staff()) {
+            summoner->SetEventAddValue(percent, *ability);
+        }
+    } else if (const auto attribute = TargetAttribute(target)) {
+        if (monster) ChangeAttribute(*monster, *attribute, percent);
+        MonstereakInfo percents;
+        AttributeOf(percents, *attribute) = ToInt(percent);
+        Influenced(event.eventType, percents, event);
+    } else if (target == EffectTar::MonsterCurHp && monster) {
+        ChangeHitPoints(*monster, percent);
+    } else if (target == EffectTar::RewardCoin) {
+        GameController::AddCoin(effect.effectValue);
+    } else if (target == EffectTar::ZoneDefence) {
+        TarZoneDefInfluenced(effect, event);
+    } else if (target == EffectTar::RampageRate) {
+        Summoner::getFireRateAdd = kRampageFireRate;
+        AfterWeeks(kRampageWeeks, [] { Summoner::getFireRateAdd = 0; });
+    }
+}
+
+void EffectTaked::TarZoneDefInfluenced(const pnEventEffect& effect, const RandomEventInfo& event) {
+    TarkingdomController::TarZoneDefInfluenced(effect, event);
+}
+
+void EffectTaked::Influenced(RandomEventType phase, const MonstereakInfo& percents, const RandomEventInfo& event) {
+    if (phase == RandomEventType::MakingPhase) {
+        Influenced(PerAttribute{percents.hp, percents.atk, percents.def, percents.intell, percents.spd, percents.chr});
+    } else if (phase == RandomEventType::GlobalPhase) {
+        SetAmendNums(percents);
+        if (event.durTime > 0) AfterWeeks(event.durTime, ResetAmendNum);
+    }
+}
+
+void EffectTaked::Influenced(const PerAttribute& attr) {
+    if (const auto hud = FindScreen<BottomHudScreen>()) hud->AttributesTextUpdate(attr);
+}
+
+void EffectTaked::ResetAmendNum() { SetAmendNums({}); }
 
 }  // namespace fc

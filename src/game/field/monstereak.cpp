@@ -25,11 +25,21 @@ constexpr int kMaterialCount = 5;
 constexpr int kUsualPictureCount = 5;
 constexpr const char* kRacesWithOneMorePicture[] = {TrSource("野兽种"), TrSource("恶魔种"), TrSource("不死族")};
 
-/// The race, personality and target of the monster that was made last.
-std::tuple<std::string, std::string, std::string> previousPlan;
-
 std::string RaceFolder(const std::string& mkind) {
     return ConfigController::languageConfig.RaceFolder(ConfigController::GetMonsIdByRace(mkind));
+}
+
+std::string PicturePath(const std::string& mkind, int index) {
+    return fmt::format("{0}{1}/{1}{2}", Monstereak::spriteURL, RaceFolder(mkind), index);
+}
+
+std::string MaterialName(int index, int matIdx) {
+    return fmt::format("Monster{}_{}", index, std::clamp(matIdx, 1, kMaterialCount));
+}
+
+std::string MaterialPath(const std::string& mkind, int index, int matIdx) {
+    return fmt::format("{}{}/Monster{}/Materials/{}", Monstereak::matURL, RaceFolder(mkind), index,
+                       MaterialName(index, matIdx));
 }
 
 }  // namespace
@@ -76,7 +86,7 @@ void Monstereak::TakeRecord(const MonstereakInfo& record) {
     // A monster loses shares of its full hit points, so one with none could never die.
     mhp = hp = std::max(hp, 1);
     fhp = fmhp = static_cast<float>(mhp);
-    tarInfo = TarkingdomController::ZoneInfo(tar);
+    TarInfo = TarkingdomController::ZoneInfo(tar);
 }
 
 FieldMonsterInfo Monstereak::Record() const {
@@ -99,7 +109,7 @@ FieldMonsterInfo Monstereak::Record() const {
                             hasSkillReborn,
                             skillRebornValue,
                             isGo,
- hp};
+                            hp};
     CopyAttributes(*this, record);
     record.hp = mhp;
     return record;
@@ -114,13 +124,13 @@ void Monstereak::Save() {
 void Monstereak::NoteRepeat() {
     isSameToP = false;
     if (TimeController::isFirstYear) return;
-    isSameToP = previousPlan == std::tie(kind, sp, tar);
+    isSameToP = std::tie(kind_p, sp_p, tar_p) == std::tie(kind, sp, tar);
     if (isSameToP) LogInfo("-- isSameToP --");
-    previousPlan = {kind, sp, tar};
+    std::tie(kind_p, sp_p, tar_p) = std::tie(kind, sp, tar);
 }
 
 void Monstereak::ForgetPrevious() {
-    previousPlan = {};
+    kind_p = sp_p = tar_p = "";
     isSameToP = false;
 }
 
@@ -130,19 +140,23 @@ int Monstereak::PictureCount(const std::string& mkind) {
 }
 
 Sprite Monstereak::LoadPicture(const std::string& mkind, int index) {
-    return Resources::GetSprite(fmt::format("MonsterTexture/{0}/{0}{1}", RaceFolder(mkind), index));
+    return Resources::GetSprite(PicturePath(mkind, index));
 }
 
 MonsterMaterial Monstereak::LoadMaterial(const std::string& mkind, int index, int matIdx) {
-    const std::string name = fmt::format("Monster{}_{}", index, std::clamp(matIdx, 1, kMaterialCount));
-    const std::string folder = fmt::format("Grimorbit/{}/Monster{}/Materials/{}", RaceFolder(mkind), index, name);
-    return {name, Resources::GetSprite(folder + "/back"), Resources::GetSprite(folder + "/front"), matIdx != 0};
+    const std::string folder = MaterialPath(mkind, index, matIdx);
+    return {MaterialName(index, matIdx), Resources::GetSprite(folder + "/back"),
+            Resources::GetSprite(folder + "/front"), matIdx != 0};
 }
 
 void Monstereak::InitSprite(const std::string& mkind, int index, int matIdx) {
     imgIdx = index == kAtRandom ? Random::Range(1, PictureCount(mkind) + 1) : index;
+    if (matIdx == kAtRandom) matIdx = Random::Range(1, kMaterialCount + 1);
+    LogInfo("-- loadUrl --{}", PicturePath(mkind, imgIdx));
+    LogInfo("url : {}", MaterialPath(mkind, imgIdx, matIdx));
     mhsprite = LoadPicture(mkind, imgIdx);
-    mspriteMaterial = LoadMaterial(mkind, imgIdx, matIdx == kAtRandom ? Random::Range(1, kMaterialCount + 1) : matIdx);
+    mspriteMaterial = LoadMaterial(mkind, imgIdx, matIdx);
+    if (!mspriteMaterial.isEffectOn) LogInfo("-- matIdx --");
 
     const int raceId = ConfigController::GetMRaceIDByName(mkind);
     const int pictureId = Gallery::MonsterPictureId(raceId, imgIdx);
@@ -151,12 +165,12 @@ void Monstereak::InitSprite(const std::string& mkind, int index, int matIdx) {
     ConfigController::SetMonsPicId(raceId, pictureId);
 }
 
-void Monstereak::InitName(const std::string& wanted) {
+void Monstereak::InitName(const std::string& nv) {
     const auto isTaken = [this](const std::string& candidate) {
         const Handle<Monstereak> owner = MonstereakController::Named(candidate);
         return owner && owner != this;
     };
-    std::string candidate = wanted.empty() ? ConfigController::GetRandomMonName(kind) : wanted;
+    std::string candidate = nv.empty() ? ConfigController::GetRandomMonName(kind) : nv;
     for (int generation = 2; isTaken(candidate); ++generation) {
         candidate = ConfigController::GetRandomMonName(kind) + std::to_string(generation) + Tr("世");
     }

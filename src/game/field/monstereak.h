@@ -40,6 +40,16 @@ public:
     /// At or under this many hit points a monster is spent.
     static constexpr float kSpentHp = 0.01f;
 
+    /// The roots of the pictures and of their dressings.
+    static constexpr std::string_view spriteURL = "MonsterTexture/";
+    static constexpr std::string_view matURL = "Grimorbit/";
+
+    /// The percentages that the running any-time event gives the six attributes.
+    static inline int hNum = 0, aNum = 0, dNum = 0, iNum = 0, sNum = 0, cNum = 0;
+
+    /// The coin a kill that the latest incursion drew. What it paid in all is in its `result`.
+    static inline float reRandom = 0;
+
     /// The newest monster repeats the race, personality and target of the one before it.
     static inline bool isSameToP = false;
 
@@ -147,7 +157,7 @@ public:
 private:
     void TakeRecord(const MonstereakInfo& record);
     void NoteRepeat();
-    void InitName(const std::string& wanted);
+    void InitName(const std::string& nv);
 
     void ApplySkills();
     int FirstWeekKills() const;
@@ -161,6 +171,9 @@ private:
     void PayCoin(const TarkingdomInfo& zone);
     void Report(const std::string& outcome) const;
     void ShowResult() const;
+
+    /// The race, personality and target of the monster that was made last.
+    static inline std::string kind_p, sp_p, tar_p;
 
     int idInSaveTable = 0;
     bool isGo = false;
@@ -179,7 +192,7 @@ private:
     /// The most that it can have killed: the populations of the zones, each as it found them.
     int popWhenArrive = 0;
     /// The target as it was when the monster was created or moved there.
-    TarkingdomInfo tarInfo;
+    TarkingdomInfo TarInfo;
 };
 
 }  // namespace fc

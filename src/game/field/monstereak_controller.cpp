@@ -131,13 +131,41 @@ void MonstereakController::DoDamge() {
 }
 
 void MonstereakController::SetMostInfo(const Monstereak& monster) {
-    MonstereakInfo entry{.monsName = monster.name, .sumAttr = monster.Sum(), .killNum = monster.curTotalBlood};
-    CopyAttributes(monster, entry);
-    // A tie goes to the later monster.
-    if (!mostSumInfo || entry.sumAttr >= mostSumInfo->sumAttr) mostSumInfo = entry;
-    if (!mostChrInfo || entry.chr >= mostChrInfo->chr) mostChrInfo = entry;
-    if (!mostKillTopInfo || entry.killNum >= mostKillTopInfo->killNum) mostKillTopInfo = entry;
-    if (!mostKillLowInfo || entry.killNum <= mostKillLowInfo->killNum) mostKillLowInfo = entry;
+    SetMostSumInfo(monster);
+    SetMostChrInfo(monster);
+    SetMostKillTopInfo(monster);
+    SetMostKillLowInfo(monster);
+}
+
+void MonstereakController::SetMostSumInfo(const Monstereak& monster) {
+    if (!mostSumInfo || monster.Sum() >= mostSumInfo->sumAttr) SetMonstereakInfo(mostSumInfo.emplace(), monster);
+    LogInfo("-- SetMostSumInfo --{}", mostSumInfo->monsName);
+}
+
+void MonstereakController::SetMostChrInfo(const Monstereak& monster) {
+    if (!mostChrInfo || monster.chr >= mostChrInfo->chr) SetMonstereakInfo(mostChrInfo.emplace(), monster);
+    LogInfo("-- SetMostChrInfo --{}", mostChrInfo->chr);
+}
+
+void MonstereakController::SetMostKillTopInfo(const Monstereak& monster) {
+    if (!mostKillTopInfo || monster.curTotalBlood >= mostKillTopInfo->killNum) {
+        SetMonstereakInfo(mostKillTopInfo.emplace(), monster);
+    }
+    LogInfo("-- SetMostKillTopInfo --{}", mostKillTopInfo->monsName);
+}
+
+void MonstereakController::SetMostKillLowInfo(const Monstereak& monster) {
+    if (!mostKillLowInfo || monster.curTotalBlood <= mostKillLowInfo->killNum) {
+        SetMonstereakInfo(mostKillLowInfo.emplace(), monster);
+    }
+    LogInfo("-- SetMostKillLowInfo --{}", mostKillLowInfo->monsName);
+}
+
+void MonstereakController::SetMonstereakInfo(MonstereakInfo& info, const Monstereak& monster) {
+    info.monsName = monster.name;
+    CopyAttributes(monster, info);
+    info.sumAttr = monster.Sum();
+    info.killNum = monster.curTotalBlood;
 }
 
 void MonstereakController::SetIncursionSoundEffect() {

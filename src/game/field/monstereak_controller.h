@@ -29,6 +29,8 @@ public:
     static inline float arriveTime = 0;
     /// The judges have marked the present making.
     static inline bool isMarked = false;
+    /// No incursion has ended in this run of the program; the first earns a ratio point for sure.
+    static inline bool isFisrtCreate = true;
 
     /// The template of one weekly bar.
     Handle<Object> histogram;
@@ -45,7 +47,12 @@ public:
     static void ReadMonsPicFromSave();
 
     static void DoDamge();
+    /// Offers the monster to each of the four records. A tie goes to the later monster.
     static void SetMostInfo(const Monstereak& monster);
+    /// Copies what the yearly award compares: name, attributes, their sum and kills.
+    static void SetMonstereakInfo(MonstereakInfo& info, const Monstereak& monster);
+    /// Does nothing: the marks are drawn as the making completes.
+    static void GiveMarks(const Monstereak&) {}
 
     /// Starts the three ambient beats of an incursion. They have no sounds yet.
     void SetIncursionSoundEffect();
@@ -58,6 +65,11 @@ public:
 
 private:
     void OnCreate() override;
+
+    static void SetMostSumInfo(const Monstereak& monster);
+    static void SetMostChrInfo(const Monstereak& monster);
+    static void SetMostKillTopInfo(const Monstereak& monster);
+    static void SetMostKillLowInfo(const Monstereak& monster);
 
     Monstereak& NewMonster();
     Routine SetOnHatchMonster(MonstereakInfo saved);

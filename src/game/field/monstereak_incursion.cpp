@@ -26,9 +26,6 @@ constexpr int kPrestigePerZone = 500;
 constexpr int kRatioPointsPerZone = 2;
 constexpr int kScorchedEarthProgress = 80;
 
-/// The first incursion to end in a run of the program earns a ratio point for sure.
-bool isFisrtCreate = true;
-
 TarkingdomInfo StoredZone(const std::string& name) { return ConfigController::GetTarZoneInfoByTarkingdomName(name); }
 
 /// The first zone from `name` on that is not conquered.
@@ -44,7 +41,9 @@ std::optional<std::string> FirstStandingZone(std::string name) {
 }
 
 void UnlockNextZone(const TarkingdomInfo& zone) {
-    if (zone.unlockedProcess < zone.willUnlockedProcess || ConfigController::GetTarZoneLockFlag(zone.nextTar)) return;
+    if (zone.unlockedProcess < zone.willUnlockedProcess) return;
+    LogInfo("-- --{}", zone.willUnlockedProcess);
+    if (ConfigController::GetTarZoneLockFlag(zone.nextTar)) return;
     if (ConfigController::SetTarZoneLockFlag(zone.nextTar, true)) {
         GameController::UIController->ShowTarMapTips(zone.nextTar + Tr("已解锁"));
     }
@@ -68,8 +67,8 @@ void Monstereak::GoToAnotherZone() {
 
     fhp = Random::Range(kLeastHealthAfterMarch, kMostHealthAfterMarch) * fmhp / 100;
     tar = *next;
-    tarInfo = TarkingdomController::ZoneInfo(tar);
-    popWhenArrive = SaturatingAdd(popWhenArrive, tarInfo.population);
+    TarInfo = TarkingdomController::ZoneInfo(tar);
+    popWhenArrive = SaturatingAdd(popWhenArrive, TarInfo.population);
     hasEmptiedZone = false;
     ui.SetAttributesInfo(*this);
     if (const auto card = Card()) card->UpdateMonsterText();
@@ -119,9 +118,9 @@ bool Monstereak::EndIfStranded() {
 
 void Monstereak::Reborn() {
     if (!std::exchange(hasSkillReborn, false)) return;
-    LogInfo("发动复活技能");
-    killNum = firstWeekBlood;
     const float revived = fmhp * skillRebornValue / 100;
+    LogInfo("-- --monstereak.Fmhp: {} endv: {}", fmhp, revived);
+    killNum = firstWeekBlood;
     if (const auto card = Card()) {
         isReborning = true;
         card->HpChangeTween(fhp, revived, true);
@@ -129,6 +128,7 @@ void Monstereak::Reborn() {
     // At once, so that no save holds a used revive with nothing gained, and no tick finds the monster spent.
     fhp = revived;
     Save();
+    LogInfo("发动复活技能");
 }
 
 void Monstereak::Reborn(float percent) {
@@ -152,7 +152,8 @@ void Monstereak::End() {
     death = Tr("卒于") + TimeController::instance->DateText();
 
     GameController& hub = *GameController::instance;
-    result.ratioPoints += std::exchange(isFisrtCreate, false) ? hub.GetRatioPoint(1) : hub.GetRandomRatioPoint();
+    const bool isFirst = std::exchange(MonstereakController::isFisrtCreate, false);
+    result.ratioPoints += isFirst ? hub.GetRatioPoint(1) : hub.GetRandomRatioPoint();
     SettleZone();
     const TarkingdomInfo zone = StoredZone(tar);
     PayCoin(zone);
@@ -187,9 +188,9 @@ void Monstereak::TakeZone() {
 }
 
 void Monstereak::PayCoin(const TarkingdomInfo& zone) {
-    const float coinPerKill = Random::Range(kLeastCoinPerKill, kMostCoinPerKill);
+    reRandom = Random::Range(kLeastCoinPerKill, kMostCoinPerKill);
     const bool isDoubled = IsLordSkill(skill_B, LordSkill::HeavyLevies);
-    result.coin = ScorchesEarth(*this, zone) ? 0 : IncursionCoin(curTotalBlood, coinPerKill, skillReword_C, isDoubled);
+    result.coin = ScorchesEarth(*this, zone) ? 0 : IncursionCoin(curTotalBlood, reRandom, skillReword_C, isDoubled);
     GameController::AddCoin(result.coin);
 }
 
@@ -202,6 +203,7 @@ void Monstereak::Report(const std::string& outcome) const {
 
 void Monstereak::ShowResult() const {
     if (const auto card = Card()) card->ShowImgDead();
+    LogInfo("-- 要死了？？？ --");
     GameController::UIController->ShowScreenShadow(ShadowStep::Open, WindowType::IncursionDoneWindow);
     const auto window = FindScreen<IncursionResultScreen>();
     if (!window) return;

@@ -65,9 +65,9 @@ void Monstereak::SkillCall(const std::optional<SkillInfo>& skill, const SkillAct
 
 int Monstereak::FirstWeekKills() const {
     const int kills = UnopposedKills(atk, spd, intell);
-    LogInfo("原始第一周杀人： {}", kills);
+    LogInfo("第一周杀 2：{}", kills);
     if (IsLordSkill(skill_B, LordSkill::EgoistParadise)) return kills;
-    return KillsAfterDefence(kills, tarInfo, kind, NewCycleNumber());
+    return KillsAfterDefence(kills, TarInfo, kind, NewCycleNumber());
 }
 
 int Monstereak::NextWeekKills() const {

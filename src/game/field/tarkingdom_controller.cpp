@@ -18,14 +18,14 @@ std::list<DefenceChange> runningChanges;
 
 }  // namespace
 
-void TarkingdomController::AddDefValue(const std::string& tarName, float percent, float seconds) {
+void TarkingdomController::AddDefValue(const std::string& tarName, float dp, float dt) {
     // The timer ends with the scene, before `Reset` empties the list.
-    const auto change = runningChanges.insert(runningChanges.end(), {tarName, percent});
-    TimeController::instance->After(seconds, [change] { runningChanges.erase(change); });
+    const auto change = runningChanges.insert(runningChanges.end(), {tarName, dp});
+    TimeController::instance->After(dt, [change] { runningChanges.erase(change); });
 }
 
-void TarkingdomController::ReduceDefValue(const std::string& tarName, float percent, float seconds) {
-    AddDefValue(tarName, -percent, seconds);
+void TarkingdomController::ReduceDefValue(const std::string& tarName, float dp, float dt) {
+    AddDefValue(tarName, -dp, dt);
 }
 
 void TarkingdomController::TarZoneDefInfluenced(const pnEventEffect& effect, const RandomEventInfo& event) {

@@ -10,13 +10,16 @@ namespace fc {
 
 class TarkingdomController {
 public:
-    /// `seconds` are of unpaused play.
-    static void ReduceDefValue(const std::string& tarName, float percent, float seconds);
-    static void AddDefValue(const std::string& tarName, float percent, float seconds);
+    /// By `dp` percent, for `dt` seconds of unpaused play.
+    static void ReduceDefValue(const std::string& tarName, float dp, float dt);
+    static void AddDefValue(const std::string& tarName, float dp, float dt);
     static void TarZoneDefInfluenced(const pnEventEffect& effect, const RandomEventInfo& event);
 
     /// The zone's record, with the running changes in its defence.
     static TarkingdomInfo ZoneInfo(const std::string& tarName);
+
+    /// Does nothing: the zones are rows of their table, not objects of the scene.
+    static void CreateTarkingdom() {}
 
     static void Reset();
 };

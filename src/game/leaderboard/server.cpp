@@ -1,5 +1,7 @@
 #include "game/leaderboard/server.h"
 
+#include <array>
+
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "framework/device/device.h"
@@ -27,7 +29,7 @@ constexpr std::array kBoardPaths{"/GetRankInfo_Hatch", "/GetRankInfo_MonsterAbt"
 /// `onReply` runs only for a request that succeeded, `onEnd` for any.
 void Post(const char* path, const platform::Form& form, std::function<void(const std::string&)> onReply,
           Action onEnd = {}) {
-    const std::string base = platform::BuildSettings::GetString("LeaderboardUrl");
+    const std::string base = Server::URL();
     platform::Http::Post(base.empty() ? "" : base + path, form, [=](const Transfer& transfer) {
         if (transfer.Failed()) {
             LogWarning("{}: {}", path, transfer.error);
@@ -38,10 +40,22 @@ void Post(const char* path, const platform::Form& form, std::function<void(const
     });
 }
 
+void LogEntry(const Info& entry) {
+    constexpr std::string_view kRule = "--------------------- === ----------------------";
+    LogInfo("{}", kRule);
+    LogInfo("playerId : {}", entry.PlayerId);
+    LogInfo("name : {}   hatchNum : {}", entry.Name, entry.HatchNum);
+    LogInfo("monster hp : {}   monster atk : {}", entry.MonsterRankInfo.Hp, entry.MonsterRankInfo.Atk);
+    LogInfo("summoner abtmould : {}", entry.SummonerRankInfo.AbtMould);
+    LogInfo("{}", kRule);
+}
+
 }  // namespace
 
+std::string Server::URL() { return platform::BuildSettings::GetString("LeaderboardUrl"); }
+
 void Server::OnCreate() {
-    sortedLists = {};
+    _playerInfoSortedList_Hatch = _playerInfoSortedList_MonsterAbt = _playerInfoSortedList_SummonerAbt = {};
     playerSelfInfo = {};
     if (instance) {
         Self().Destroy();
@@ -53,18 +67,38 @@ void Server::OnCreate() {
 
 void Server::OnFirstFrame() {
     if (!StoredSettings::HasKey(kPlayerIdKey)) {
-        StoredSettings::SetString(kPlayerIdKey,
-                                  fmt::format("{}{}{}", platform::DeviceId(), kGraphicsDeviceId, platform::NewGuid()));
+        const std::string deviceId = platform::DeviceId();
+        mac = platform::NewGuid();
+        LogInfo("deviceUniqueIdentifier : {}", deviceId);
+        LogInfo("graphicsDeviceID : {}", kGraphicsDeviceId);
+        LogInfo("Mac : {}", mac);
+        StoredSettings::SetString(kPlayerIdKey, fmt::format("{}{}{}", deviceId, kGraphicsDeviceId, mac));
     }
     playerId = StoredSettings::GetString(kPlayerIdKey);
+    LogInfo("playerId : {}", playerId);
 }
 
-const std::vector<Info>& Server::SortedList(RankType board) { return sortedLists.at(static_cast<size_t>(board)); }
+std::vector<Info>* Server::ListOf(RankType board) {
+    switch (board) {
+        case RankType::HatchNum: return &_playerInfoSortedList_Hatch;
+        case RankType::MonsterAbt: return &_playerInfoSortedList_MonsterAbt;
+        case RankType::SummonerAbt: return &_playerInfoSortedList_SummonerAbt;
+    }
+    return nullptr;
+}
 
-void Server::SortedArryClear(RankType board) { sortedLists.at(static_cast<size_t>(board)).clear(); }
+const std::vector<Info>& Server::SortedList(RankType board) {
+    static const std::vector<Info> kNoEntries;
+    const std::vector<Info>* list = ListOf(board);
+    return list ? *list : kNoEntries;
+}
+
+void Server::SortedArryClear(RankType board) {
+    if (std::vector<Info>* list = ListOf(board)) list->clear();
+}
 
 void Server::SortedArryAdd(Info entry, RankType board) {
-    sortedLists.at(static_cast<size_t>(board)).push_back(std::move(entry));
+    if (std::vector<Info>* list = ListOf(board)) list->push_back(std::move(entry));
 }
 
 playerSelfRankInfo Server::SelfIn(RankType board) {
@@ -80,7 +114,9 @@ playerSelfRankInfo Server::SelfIn(RankType board) {
 void Server::UpdaLoadPlayerInfo(const std::string& name, int hatchNum, const MonsterRankInfo& monster,
                                 const SummonerRankInfo& summoner) {
     LogInfo("UpdaLoadPlayerInfo");
-    Post("/UpLoadPlayerInfo", {{"playerInfo", WriteInfo({playerId, name, hatchNum, monster, summoner})}},
+    const std::string entry = WriteInfo({playerId, name, hatchNum, monster, summoner});
+    LogInfo("{}", entry);
+    Post("/UpLoadPlayerInfo", {{"playerInfo", entry}},
          [](const std::string& reply) { LogInfo("Finished Uploading : {}", reply); });
 }
 
@@ -112,12 +148,15 @@ void Server::GetPlayerInfoSortedArray(const std::string& reply, RankType board) 
         return;
     }
     SortedArryClear(board);
-    for (Info& entry : *entries) SortedArryAdd(std::move(entry), board);
+    for (Info& entry : *entries) {
+        LogEntry(entry);
+        SortedArryAdd(std::move(entry), board);
+    }
     playerSelfInfo.SelfClear();
     if (const playerSelfRankInfo self = SelfIn(board); self.rankNum > 0) playerSelfInfo = self;
 }
 
-std::string Server::GetMac() { return framework::DeviceID::Get(); }
+void Server::GetMac() { mac = framework::DeviceID::Get(); }
 
 void Server::CheckPlayerInfo() {
     Post("/CheckPlayerInfo", {{"playerId", playerId}}, [](const std::string& reply) {

@@ -2,7 +2,6 @@
 /// request fails as if offline. The component outlives scene loads.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,9 @@ public:
     /// What `CheckPlayerInfo` was told.
     static inline std::string playerName;
 
+    /// The base address, with no "/" at its end.
+    static std::string URL();
+
     /// A board as it was last fetched, in rank order.
     static const std::vector<Info>& SortedList(RankType board);
     /// The player's entry in that board.
@@ -37,8 +39,8 @@ public:
 
     /// Asks for the name that the server has under the player's id, and stores it.
     static void CheckPlayerInfo();
-    /// The device's own identifier, which could stand in for the GUID in a player id.
-    static std::string GetMac();
+    /// Takes the device's own identifier for `mac`.
+    void GetMac();
 
 private:
     void OnCreate() override;
@@ -48,7 +50,15 @@ private:
     static void SortedArryClear(RankType board);
     static void SortedArryAdd(Info entry, RankType board);
 
-    static inline std::array<std::vector<Info>, 3> sortedLists;
+    /// Null for a value that names no board.
+    static std::vector<Info>* ListOf(RankType board);
+
+    static inline std::vector<Info> _playerInfoSortedList_Hatch;
+    static inline std::vector<Info> _playerInfoSortedList_MonsterAbt;
+    static inline std::vector<Info> _playerInfoSortedList_SummonerAbt;
+
+    /// The part of a new player id that tells two installations on one device apart.
+    std::string mac;
 };
 
 }  // namespace fc

@@ -1,5 +1,6 @@
 #include "game/rules/incursion_formulas.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/rules/amounts.h"
 
@@ -21,6 +22,14 @@ constexpr int kLeastShareOfFirstWeek = 32;
 
 int LowerByPercent(int kills, float percent) { return std::max(RaiseByPercent(kills, -percent), 0); }
 
+/// In percent. Only the first entry that names the race counts.
+std::optional<float> DefenceAgainst(std::string_view race, const TarkingdomInfo& zone) {
+    for (std::size_t i = 0; i < std::min(zone.defMraces.size(), zone.defValues.size()); ++i) {
+        if (Contains(zone.defMraces[i], race)) return zone.defValues[i];
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsLordSkill(const std::optional<SkillInfo>& skill, LordSkill which) {
@@ -29,8 +38,13 @@ bool IsLordSkill(const std::optional<SkillInfo>& skill, LordSkill which) {
 
 int UnopposedKills(int atk, int spd, int intell) {
     float power = static_cast<float>(atk) * static_cast<float>(spd) * static_cast<float>(intell) / 2;
+    LogInfo("原始第一周杀人： {}", power);
     if (power < kLeastPower) power = 1;
-    return 2 * FloorToInt(std::sqrt(std::min(power, kGreatestPower)));
+    if (power >= static_cast<float>(kMaxBalance)) {
+        power = kGreatestPower;
+        LogInfo("修正第一周杀人： {}", power);
+    }
+    return 2 * FloorToInt(std::sqrt(power));
 }
 
 int DefenceInCycle(int defence, std::optional<int> cycle) {
@@ -40,10 +54,17 @@ int DefenceInCycle(int defence, std::optional<int> cycle) {
 }
 
 int KillsAfterDefence(int kills, const TarkingdomInfo& zone, std::string_view race, std::optional<int> cycle) {
-    const int wholePercent = DefenceInCycle(zone.defineValue, cycle) / kDefencePerPercent;
+    LogInfo("原始 fdef : {}", zone.defineValue);
+    const int defence = DefenceInCycle(zone.defineValue, cycle);
+    if (cycle) LogInfo("周目加成 fdef : {}", defence);
+    const int wholePercent = defence / kDefencePerPercent;
     kills = LowerByPercent(kills, static_cast<float>(wholePercent));
-    for (std::size_t i = 0; i < std::min(zone.defMraces.size(), zone.defValues.size()); ++i) {
-        if (Contains(zone.defMraces[i], race)) return LowerByPercent(kills, zone.defValues[i]);
+    LogInfo("第一周杀 3：{}", kills);
+
+    if (const std::optional<float> percent = DefenceAgainst(race, zone)) {
+        LogInfo("这是什么 ： {}", *percent);
+        kills = LowerByPercent(kills, *percent);
+        LogInfo("第一周杀 4：{}", kills);
     }
     return kills;
 }

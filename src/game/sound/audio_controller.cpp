@@ -15,7 +15,8 @@ constexpr float kFadeSeconds = 0.4f;
 constexpr float kActionShare = 0.7f;
 
 AudioClip ClipOf(AudioSound sound) {
-    return sound == AudioSound::End ? AudioClip() : Resources::GetSound(fmt::format("Audio/{}", NameOf(sound)));
+    if (sound == AudioSound::End) return {};
+    return Resources::GetSound(fmt::format("{}{}", AudioController::AudioRoot, NameOf(sound)));
 }
 
 /// From 0 to 1.
@@ -34,21 +35,21 @@ void PlayMusic(AudioSource& source, AudioSound sound) {
 void AudioController::OnCreate() {
     instance = this;
     bgmFade = false;
-    bkgAudioSource = Get<AudioSource>();
-    bkgAudioSourceEx = Find<AudioSource>("AudioSourceEx");
-    uiAudioSource = Find<AudioSource>("AudioSourceUI");
+    BkgAudioSource = Get<AudioSource>();
+    BkgAudioSourceEx = Find<AudioSource>("AudioSourceEx");
+    UIAudioSource = Find<AudioSource>("AudioSourceUI");
     ApplyVolumes(1, 1);
 }
 
 void AudioController::ApplyVolumes(float decibels, float bgmDecibels) {
-    uiAudioSource->SetVolume(StoredVolume(kSoundVolumeKey) * decibels);
+    UIAudioSource->SetVolume(StoredVolume(kSoundVolumeKey) * decibels);
     // Dimmed music stays dimmed until it is faded back.
     if (!bgmFade) ApplyMusicVolume(StoredVolume(kMusicVolumeKey) * bgmDecibels);
 }
 
 void AudioController::ApplyMusicVolume(float volume) {
-    bkgAudioSource->SetVolume(volume);
-    bkgAudioSourceEx->SetVolume(volume * exDecibels);
+    BkgAudioSource->SetVolume(volume);
+    BkgAudioSourceEx->SetVolume(volume * exDecibels);
 }
 
 void AudioController::SetMusicVolume(float volume) {
@@ -67,14 +68,14 @@ void AudioController::PlayUISoundEffect(AudioSound sound, float decibels, float 
     const AudioClip clip = ClipOf(sound);
     if (!clip) return;
     instance->ApplyVolumes(decibels, bgmDecibels);
-    instance->uiAudioSource->loop = loop;
-    instance->uiAudioSource->PlayOneShot(clip);
+    instance->UIAudioSource->loop = loop;
+    instance->UIAudioSource->PlayOneShot(clip);
     if (action) instance->Animate().Delay(clip.Seconds() * kActionShare, std::move(action)).SetUnscaled();
 }
 
 void AudioController::PlayUIBgmEffect(AudioSound sound, float decibels, float bgmDecibels, bool loop) {
     if (!instance) return;
-    AudioSource& source = *instance->uiAudioSource;
+    AudioSource& source = *instance->UIAudioSource;
     source.Stop();
     instance->ApplyVolumes(decibels, bgmDecibels);
     source.loop = loop;
@@ -83,39 +84,40 @@ void AudioController::PlayUIBgmEffect(AudioSound sound, float decibels, float bg
 }
 
 void AudioController::StopUISound() {
-    if (instance) instance->uiAudioSource->Stop();
+    if (instance) instance->UIAudioSource->Stop();
 }
 
 void AudioController::BgmPlay(AudioSound sound) {
     if (!instance) return;
     LogInfo("-- BgmPlay --");
-    PlayMusic(*instance->bkgAudioSource, sound);
+    PlayMusic(*instance->BkgAudioSource, sound);
 }
 
 void AudioController::BgmPlayEx(AudioSound sound, float decibels) {
     if (!instance) return;
     LogInfo("-- BgmPlayEx --");
+    LogInfo(" -- -- {}", instance->BkgAudioSourceEx->Volume());
     instance->exDecibels = decibels;
-    instance->ApplyMusicVolume(instance->bkgAudioSource->Volume());
-    instance->bkgAudioSource->SetPaused(true);
-    PlayMusic(*instance->bkgAudioSourceEx, sound);
+    instance->ApplyMusicVolume(instance->BkgAudioSource->Volume());
+    instance->BkgAudioSource->SetPaused(true);
+    PlayMusic(*instance->BkgAudioSourceEx, sound);
 }
 
 void AudioController::BgmStopEx() {
     if (!instance) return;
-    instance->bkgAudioSourceEx->Stop();
-    instance->bkgAudioSource->SetPaused(false);
+    instance->BkgAudioSourceEx->Stop();
+    instance->BkgAudioSource->SetPaused(false);
 }
 
 void AudioController::BgmStop() {
     BgmStopEx();
-    if (instance) instance->bkgAudioSource->Stop();
+    if (instance) instance->BkgAudioSource->Stop();
 }
 
 void AudioController::BgmVolumeFade(float decibels, bool fade2Org) {
     if (!instance) return;
     bgmFade = !bgmFade;
-    const float from = instance->bkgAudioSource->Volume();
+    const float from = instance->BkgAudioSource->Volume();
     const float to = fade2Org ? StoredVolume(kMusicVolumeKey) : from * decibels;
     instance->musicFade.Kill();
     instance->musicFade = instance->Animate()

@@ -13,6 +13,8 @@ class AudioSource;
 
 class AudioController : public Component {
 public:
+    static constexpr std::string_view AudioRoot = "Audio/";
+
     /// The stored volumes, each from 0 to `kFullVolume`; an absent one reads as 0.
     static constexpr std::string_view kMusicVolumeKey = "music_v";
     static constexpr std::string_view kSoundVolumeKey = "sound_v";
@@ -52,9 +54,9 @@ private:
     void ApplyVolumes(float decibels, float bgmDecibels);
     void ApplyMusicVolume(float volume);
 
-    Handle<AudioSource> bkgAudioSource;
-    Handle<AudioSource> bkgAudioSourceEx;
-    Handle<AudioSource> uiAudioSource;
+    Handle<AudioSource> BkgAudioSource;
+    Handle<AudioSource> BkgAudioSourceEx;
+    Handle<AudioSource> UIAudioSource;
     float exDecibels = 1;
     Tween musicFade;
 };

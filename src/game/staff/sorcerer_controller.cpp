@@ -120,6 +120,13 @@ std::optional<int> SorcererController::FirstFreeSeatKey() const {
     return std::nullopt;
 }
 
+int SorcererController::SeatKeyOf(const Summoner& summoner) {
+    for (const auto& [key, seated] : summHiredDic) {
+        if (&*seated == &summoner) return key;
+    }
+    return 0;
+}
+
 int SorcererController::GetAvaSummNum() { return static_cast<int>(instance->seats.size() - summHiredDic.size()); }
 
 bool SorcererController::IsSeatsLess() const {
@@ -140,12 +147,15 @@ int SorcererController::GetSummWageSum() { return SumOverStaff(&Summoner::wage);
 int SorcererController::GetPreWageInTable() { return SumOverStaff(&Summoner::preWageInTable); }
 
 void SorcererController::SetPreWageInTabel() {
-    for (const Handle<Summoner>& summoner : Staff()) summoner->preWageInTable = summoner->wage;
+    for (const Handle<Summoner>& summoner : Staff()) {
+        summoner->preWageInTable = summoner->wage;
+        LogInfo("{} was last paid {} a month", summoner->name, summoner->preWageInTable);
+    }
 }
 
 std::vector<Handle<Summoner>> SorcererController::SortSummByWage() {
     std::vector<Handle<Summoner>> staff = Staff();
-    std::ranges::stable_sort(staff, {}, [](const Handle<Summoner>& summoner) { return summoner->wage; });
+    std::ranges::stable_sort(staff, WageComparer());
     return staff;
 }
 

@@ -40,6 +40,13 @@ struct CaughtBalls {
     PerAttribute byAttribute{};
 };
 
+/// Orders summoners by wage, lowest first.
+struct WageComparer {
+    bool operator()(const Handle<Summoner>& one, const Handle<Summoner>& other) const {
+        return one->wage < other->wage;
+    }
+};
+
 class SorcererController : public Component {
 public:
     /// With an art number after it, the clip set of that summoner as a leader.
@@ -92,6 +99,8 @@ public:
     /// Shows the recruitment windows once, so that they take up a stored recruitment.
     static void ResumeHire();
     static SummonerInfo DefaultSummonerInfo();
+    /// Logs the sizes of the pool and of the staff.
+    static void TestLog();
 
     /// The staff in seat order; a copy, safe to walk while someone is hired or fired.
     static std::vector<Handle<Summoner>> Staff();
@@ -117,7 +126,7 @@ public:
     /// Sets the staff to work: on a new making, a restored one or one that was paused.
     void HatchStart(bool isFromSave = false);
     /// Pauses the work, and opens the window if one is given.
-    void HatchStop(std::optional<WindowType> window = {});
+    void HatchStop(std::optional<WindowType> windowType = {});
     void HatchComplete();
     static void PowerUpByRatioPoints();
 
@@ -158,10 +167,13 @@ private:
     void PlaceSeats(int postype);
     void SetTotem();
     std::optional<int> FirstFreeSeatKey() const;
+    /// 0 for a summoner who has no seat.
+    static int SeatKeyOf(const Summoner& summoner);
 
     void ClearPool();
     Handle<Summoner> CandidateToHire(int key) const;
     void CompleteHire(int key, const Action& onHired);
+    void HireSummonerTest();
     void Seat(Summoner& summoner, int seatKey);
     static void Unseat(Summoner& summoner);
 
@@ -173,7 +185,8 @@ private:
     std::vector<SummonerModel> summonerArray;
     /// Every seat there can be.
     std::vector<Handle<Object>> seatList;
-    RoutineHandle countdown;
+    /// The running countdown of the spirit-ball game.
+    RoutineHandle CollEnd;
 };
 
 }  // namespace fc

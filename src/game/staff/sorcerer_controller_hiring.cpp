@@ -125,7 +125,7 @@ void SorcererController::Seat(Summoner& summoner, int seatKey) {
 }
 
 void SorcererController::FireSummoner(Summoner& summoner) {
-    LogInfo("--- FireSummoner ---{}", summoner.name);
+    LogInfo("--- FireSummoner ---key: {}", SeatKeyOf(summoner));
     platform::Files::BeginBatch();
     RecTaked::RecSummonerFire(Tr("解雇") + summoner.name + "(" + Rank(summoner) + ")");
     ConfigController::PlayerSummDelete(summoner.idInSaveTable);
@@ -135,7 +135,7 @@ void SorcererController::FireSummoner(Summoner& summoner) {
 
 void SorcererController::Unseat(Summoner& summoner) {
     ConfigController::TheDiabloBeFired(summoner.name);
-    std::erase_if(summHiredDic, [&](const auto& entry) { return entry.second == &summoner; });
+    summHiredDic.erase(SeatKeyOf(summoner));
     if (summoner.summInfoPanel) summoner.summInfoPanel->Destroy();
     summoner.Self().Destroy();
 }
@@ -146,26 +146,34 @@ void SorcererController::ResetTheCrl() {
 
 void SorcererController::SetDefaultSumm() {
     SetTotem();
-    for (const SummonerInfo& record : ConfigController::GetAllPlayerSummInfo()) {
-        const std::optional<int> seatKey = FirstFreeSeatKey();
-        if (!seatKey) {
-            LogWarning("人员已满 须先解雇");
-            break;
-        }
-        const Handle<Summoner> summoner = CreateSummoner(record, record.summLevel);
-        if (!summoner) continue;
-        Seat(*summoner, *seatKey);
-        // A tutorial that was left before its hire begins that step again.
-        if (Tutorial::IsUpTo(GuidState::Hire) && record.idInSaveTable != kFirstEmployeeId) FireSummoner(*summoner);
-    }
-    ClearPool();
-    ConfigController::summStoryConfig.SummArtLoad();
+    for (const SummonerInfo& record : ConfigController::GetAllPlayerSummInfo())
+        CreateSummoner(record, record.summLevel);
+    HireSummonerTest();
     playerHasDiablo = ConfigController::IfPlayerHasDiablo();
 
     const bool areWagesDue =
         TimeController::instance->Date().CanOweWages() && StoredSettings::HasKey(setting_keys::kSalary);
     if (areWagesDue && !summHiredDic.empty()) GameController::UIController->OpenWindow(WindowType::SalaryTableWin);
 }
+
+/// Seats the whole pool, with no deposit and no new rows. Whoever finds no seat keeps their row.
+void SorcererController::HireSummonerTest() {
+    if (summDic.empty()) LogInfo("无人可聘");
+    for (const auto& [key, summoner] : summDic) {
+        const std::optional<int> seatKey = FirstFreeSeatKey();
+        if (!seatKey) {
+            LogWarning("人员已满 须先解雇");
+            break;
+        }
+        Seat(*summoner, *seatKey);
+        // A tutorial that was left before its hire begins that step again.
+        if (Tutorial::IsUpTo(GuidState::Hire) && summoner->idInSaveTable != kFirstEmployeeId) FireSummoner(*summoner);
+    }
+    ClearPool();
+    ConfigController::summStoryConfig.SummArtLoad();
+}
+
+void SorcererController::TestLog() { LogInfo("{} in the pool, {} on the staff", summDic.size(), summHiredDic.size()); }
 
 void SorcererController::ResumeHire() {
     for (WindowType type : {WindowType::DiaPreHireWindow, WindowType::PreHireWindow}) {

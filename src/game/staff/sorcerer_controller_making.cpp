@@ -55,13 +55,16 @@ void SorcererController::HatchStart(bool isFromSave) {
     }
 
     isHatching = isDo = true;
-    for (const Handle<Summoner>& summoner : Workers()) summoner->MakeContribution();
+    for (const Handle<Summoner>& summoner : Workers()) {
+        LogInfo("i : {}", SeatKeyOf(*summoner));
+        summoner->MakeContribution();
+    }
 }
 
-void SorcererController::HatchStop(std::optional<WindowType> window) {
+void SorcererController::HatchStop(std::optional<WindowType> windowType) {
     isDo = false;
     for (const Handle<Summoner>& summoner : Workers()) summoner->StopMakeContribution();
-    if (window) GameController::UIController->OpenWindow(*window);
+    if (windowType) GameController::UIController->OpenWindow(*windowType);
 }
 
 void SorcererController::HatchComplete() {
@@ -84,11 +87,11 @@ void SorcererController::PowerUpByRatioPoints() {
 }
 
 void SorcererController::DrawSpBalls() {
-    LogInfo("in  DrawSpBalls");
     ballNum = 0;
     caughtBalls = {};
     Making::canBeCollected = false;
     for (const Handle<Summoner>& summoner : Workers()) summoner->SpBallStart();
+    LogInfo("in  DrawSpBalls");
 
     if (Tutorial::IsUpTo(GuidState::Hatch)) {
         Tutorial::ShowLine(kBallGameLine, WhileAlive([this] { StartCountdown(); }));
@@ -98,8 +101,8 @@ void SorcererController::DrawSpBalls() {
 }
 
 void SorcererController::StartCountdown() {
-    countdown.Stop();
-    countdown = StartRoutine(Countdown());
+    CollEnd.Stop();
+    CollEnd = StartRoutine(Countdown());
 }
 
 Routine SorcererController::Countdown() {

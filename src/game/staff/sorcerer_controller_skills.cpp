@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "game/staff/sorcerer_controller.h"
@@ -30,6 +31,7 @@ Color ColorOfGrade(SkillLevel grade, Color ungraded) {
 }  // namespace
 
 void SorcererController::SetSkillTextColor(const std::optional<SkillInfo>& skill, Text& text) {
+    if (skill) LogInfo("--- ---{}", NameOf(skill->skillLevel));
     text.color = skill ? ColorOfGrade(skill->skillLevel, text.color) : colors::kWhite;
 }
 

@@ -63,8 +63,10 @@ void Summoner::LevelUp() {
     wage = WageAfterLevelUp(wage);
     for (Ability ability : kAbilities) {
         int& value = AbilityOf(*this, ability);
-        const int growth = PercentOf(value, Random::Range(kLeastGrowthPercent, kMostGrowthPercent));
-        value = std::min(SaturatingAdd(value, growth), levelUpLimt);
+        const int grown =
+            SaturatingAdd(value, PercentOf(value, Random::Range(kLeastGrowthPercent, kMostGrowthPercent)));
+        value = std::min(grown, levelUpLimt);
+        LogInfo("Ability {} grows to {}, capped {}", IndexOf(ability), grown, value);
     }
 
     platform::Files::BeginBatch();

@@ -63,7 +63,7 @@ public:
     void StopMakeContribution();
     /// Drops what belonged to the making that has ended, and takes the experience for it.
     void FinishMaking();
-    bool IsDo() const { return contribution.IsRunning(); }
+    bool IsDo() const { return ContributeCorStart.IsRunning(); }
 
     void PowerUpByRatioPoints();
     void ResetPowerUpValue() { ratioBonus = {}; }
@@ -72,8 +72,8 @@ public:
     /// An ability with its ratio and event bonuses.
     int WorkingAbility(Ability ability) const;
 
-    /// Tries to give the monster being made its first (`fs` 1) or second skill. A `draw` of 0 is drawn here, 1 to 100.
-    void GiveOneSkill(const std::optional<SkillInfo>& skill, int fs, int draw);
+    /// Tries to give the monster being made its first (`fs` 1) or second skill. A `tm` of 0 is drawn here, 1 to 100.
+    void GiveOneSkill(const std::optional<SkillInfo>& skill, int fs, int tm);
     void SpBallStart();
 
     /// Takes the seat and appears.
@@ -100,8 +100,9 @@ private:
     int artNumber = 0;
     PerAbility ratioBonus{};
     PerAbility eventBonus{};
-    RoutineHandle contribution;
-    RoutineHandle ballThrowing;
+    /// The running work and the running throw of spirit balls.
+    RoutineHandle ContributeCorStart;
+    RoutineHandle dspb;
     bool isPlayFire = false;
     int fireCount = 0;
 

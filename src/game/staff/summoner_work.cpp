@@ -60,14 +60,16 @@ void Summoner::ResetFireRates() {
 void Summoner::MakeContribution() {
     LogError("-- MakeContribution --");
     PlayClip(hatchAnim);
-    contribution.Stop();
-    contribution = StartRoutine(Contribute(ShareOfStaffPower(*this) * kProgressPerRound));
+    ContributeCorStart.Stop();
+    LogInfo("--- sumpower ---{}", SumPower());
+    const float perAddRate = ShareOfStaffPower(*this);
+    ContributeCorStart = StartRoutine(Contribute(perAddRate * kProgressPerRound));
 }
 
 void Summoner::StopMakeContribution() {
     LogInfo("-- StopMakeContribution --");
     PlayClip(idleAnim);
-    contribution.Stop();
+    ContributeCorStart.Stop();
 }
 
 void Summoner::FinishMaking() {
@@ -80,7 +82,8 @@ void Summoner::FinishMaking() {
 Routine Summoner::Contribute(float perAdd) {
     while (SorcererController::isHatching) {
         UpdateFire();
-        co_await WaitSeconds(isPlayFire ? kFireTickSeconds : SorcererController::contributeTime);
+        const float contiTime = isPlayFire ? kFireTickSeconds : SorcererController::contributeTime;
+        co_await WaitSeconds(contiTime);
         GameController::UIController->HatchSliderUpdate(perAdd);
         if (SorcererController::isHatching) Gain();
     }
@@ -121,16 +124,17 @@ void Summoner::PowerUpByRatioPoints() {
     for (Ability ability : kAbilities) {
         ratioBonus[IndexOf(ability)] = RatioBonus(ability, AbilityOf(*this, ability), ConfigController::GetBarPoints());
     }
+    LogInfo("Mould {} works as {}", abtMould, WorkingAbility(Ability::Mould));
 }
 
 void Summoner::SetEventAddValue(float percent, Ability ability) {
     eventBonus[IndexOf(ability)] = PercentOf(AbilityOf(*this, ability), percent);
 }
 
-void Summoner::GiveOneSkill(const std::optional<SkillInfo>& skill, int fs, int draw) {
+void Summoner::GiveOneSkill(const std::optional<SkillInfo>& skill, int fs, int tm) {
     LogInfo("赋技能");
     if (!skill) return;
-    const bool isGiven = skill->rate_s >= static_cast<float>(draw == 0 ? RollPercent() : draw);
+    const bool isGiven = skill->rate_s >= static_cast<float>(tm == 0 ? RollPercent() : tm);
     if (isGiven) {
         (fs == 1 ? Making::monstereakInfo.skillInfo_A : Making::monstereakInfo.skillInfo_B) = skill;
         if (const auto hud = FindScreen<BottomHudScreen>()) hud->UpdateSkillText(*skill, fs);
@@ -141,8 +145,8 @@ void Summoner::GiveOneSkill(const std::optional<SkillInfo>& skill, int fs, int d
 }
 
 void Summoner::SpBallStart() {
-    ballThrowing.Stop();
-    ballThrowing = StartRoutine(ThrowBalls());
+    dspb.Stop();
+    dspb = StartRoutine(ThrowBalls());
 }
 
 Routine Summoner::ThrowBalls() {
