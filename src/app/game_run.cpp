@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "framework/components.h"
 #include "framework/tr.h"
+#include "game/game_components.h"
 #include "tables/table_loader.h"
 #include "tables/table_store.h"
 
@@ -47,6 +48,7 @@ void GameRun::Start(Vec2 screenSize, std::unique_ptr<SoundOutput> sound) {
     Screen::SetSize(screenSize);
     RegisterScenes();
     if (IsLiveScene(options.scene)) framework::ScheduleFrameworkStartUp();
+    BeginGameRun();
     Scene::LoadNow(options.scene);
 }
 

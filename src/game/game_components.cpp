@@ -8,6 +8,7 @@
 #include "game/field/tarkingdom.h"
 #include "game/game_controller.h"
 #include "game/leaderboard/server.h"
+#include "game/ports/screen_state.h"
 #include "game/sound/audio_controller.h"
 #include "game/staff/sorcerer_controller.h"
 
@@ -16,6 +17,12 @@ namespace fc {
 void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Add<GameController, TimeController, TimeGlass, TimerTest, SorcererController, Summoner,
                  MonstereakController, Tarkingdom, AudioController, Server>();
+}
+
+void BeginGameRun() {
+    TimeController::isFirstYear = MonstereakController::isFisrtCreate = true;
+    GameController::beShowed = false;
+    Gallery::Reset();
 }
 
 }  // namespace fc

@@ -55,7 +55,6 @@ void GameController::OnCreate() {
 
     Making::Reset();
     ScreenState::Reset();
-    Gallery::Reset();
     EffectTaked::Reset();
     TarkingdomController::Reset();
 }

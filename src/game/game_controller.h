@@ -98,6 +98,8 @@ public:
     bool RandomUnlockDefMracesOrWeakness(const std::string& tar, int rate);
     /// The weekly roll for an advert imp.
     static void ShowAdsDemon();
+    /// The last roll brought one.
+    static inline bool beShowed = false;
 
     // ---- Saving and restarting
 
@@ -129,7 +131,6 @@ private:
     static void Restart(GuidState greeting);
     void OfferNestEgg();
 
-    static inline bool beShowed = false;
     bool hasBeenCloseToBankruptcy = false;
 
     /// The running chances, in percent, of a personality, a ratio point, a race and a zone's secret.

@@ -20,6 +20,8 @@ protected:
             response.status = status;
             response.set_content(reply, "application/json");
         });
+        // An idle connection would hold up the end of the test for seconds.
+        server.set_keep_alive_max_count(1);
         SetAddress(server.Start());
     }
 

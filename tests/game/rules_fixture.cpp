@@ -39,6 +39,7 @@ RulesTest::RulesTest() {
 }
 
 void RulesTest::Launch() {
+    BeginGameRun();
     Scene::LoadNow("MainScene");
     PressStart();
 }

@@ -1,3 +1,4 @@
+#include "game/ports/screen_state.h"
 #include "game/rules_fixture.h"
 
 namespace fc {
@@ -106,6 +107,7 @@ TEST_F(Wallet, ARestartKeepsOnlyTheNameAndTheCycle) {
     EXPECT_EQ(GameController::curCoin + GameController::count_mrjs + Summoner::getFireRateAdd, 0);
     EXPECT_EQ(SorcererController::summHiredDic.size(), 1u);
     EXPECT_THAT(MonstereakController::monsList, IsEmpty());
+    EXPECT_THAT(Gallery::unlockMonsterPic, SizeIs(1)) << "the galleries last until the program ends";
     EXPECT_FALSE(Making::isOnHatch || MonstereakController::mostSumInfo || StoredSettings::HasKey("CanDoClear"));
 
     GameController::RestartAfterBankruptcy();

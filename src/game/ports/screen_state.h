@@ -1,4 +1,4 @@
-/// What the screens and the rules leave for each other between frames. All of it starts afresh with the scene.
+/// What the screens and the rules leave for each other between frames.
 #pragma once
 
 #include <set>
@@ -10,6 +10,7 @@ namespace fc {
 
 class Object;
 
+/// Starts afresh with the scene.
 struct ScreenState {
     /// `HowItShowUp` is sliding a window in.
     static inline bool isShowing = false;
@@ -23,7 +24,7 @@ struct ScreenState {
     static void Reset();
 };
 
-/// The pictures that the galleries may show.
+/// The pictures that the galleries may show. They last for the run of the program, through new cycles too.
 struct Gallery {
     static inline std::set<int> unLockMracePic;
     /// Each is a `MonsterPictureId`.

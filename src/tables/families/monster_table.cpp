@@ -75,7 +75,7 @@ MonstereakInfo Restore(const Row& row) {
 }
 
 FieldMonsterInfo RestoreInField(const Row& row) {
-    return {Restore(row),         row.ID,         row.skillReword_C, row.skillReword_P, row.hasSkillReborn,
+    return {Restore(row),         row.ID,          row.skillReword_C, row.skillReword_P, row.hasSkillReborn,
             row.skillRebornValue, row.isConfirmed, row.raisedHp};
 }
 
