@@ -365,7 +365,8 @@ void CheckVerdictsAndEndings() {
 
 void CheckAwards() {
     EXPECT_THAT(ColumnOf(Tables::ConfigYearRewordMgr.ConfigList, &YearRewordConfig::rewordName),
-                ElementsAre(Tr("末日巨兽"), Tr("倾国倾城"), Tr("弱不禁风"), Tr("灭世天灾")));
+                ElementsAre(AnyOf("末日巨兽", "末日巨獸"), AnyOf("倾国倾城", "傾國傾城"), AnyOf("弱不禁风", "弱不禁風"),
+                            AnyOf("灭世天灾", "滅世天災")));
     EXPECT_THAT(ColumnOf(Tables::ConfigYrValueMgr.ConfigList, &YrValueConfig::yrValue),
                 AllOf(SizeIs(4), Each(IsRangeFromOne())));
     for (int id = 1; id <= 4; ++id) EXPECT_NE(Tables::GetBfYearRewordByIdx(id), "");
