@@ -102,12 +102,18 @@ TEST_F(PlanTest, OffersWhatResearchHasUnlocked) {
     OpenPlan();
     Tap({"RacePanel", "MapPanel"});
     ConfigController::UnlockMRaceByIdx(4);
-    PlanWindow().mrace->AddRaceBtn();
+    PlanWindow().mrace->AddRaceBtn(4);
     EXPECT_TRUE(driver->IsShowing("RacePanel/tip"));
 
     Tap({"RacePanel", "btnRace4"});
     EXPECT_FALSE(driver->IsShowing("RacePanel/tip"));
     EXPECT_EQ(PlanWindow().Planned().kind, "软泥族");
+    EXPECT_EQ(driver->Find("Race/List/Viewport/Content").Children().size(), 8u) << "it takes a vacant slot's place";
+
+    ConfigController::UnlockMspByIdx(9);
+    PlanWindow().msp->AddMspBtn(9);
+    Tap({"TraitsPanel", "btnSp9"});
+    EXPECT_EQ(PlanWindow().Planned().sp, "记仇") << "a panel that had never shown finds it too";
 }
 
 TEST_F(PlanTest, RatioBarsNeitherMakeNorLosePoints) {

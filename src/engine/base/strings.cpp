@@ -123,6 +123,11 @@ std::optional<float> ParseFloat(std::string_view text) {
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+int NumberIn(std::string name) {
+    std::erase_if(name, [](char letter) { return letter < '0' || letter > '9'; });
+    return ParseInt(name).value_or(0);
+}
+
 std::optional<Color> ParseColor(std::string_view text) {
     constexpr std::pair<std::string_view, Color> kNamed[] = {
         {"white", colors::kWhite},   {"black", colors::kBlack}, {"grey", colors::kGrey},     {"red", colors::kRed},

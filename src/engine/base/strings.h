@@ -29,6 +29,8 @@ std::vector<std::string_view> Words(std::string_view text);
 /// The whole text, give or take surrounding space and a "+", must be the number; the decimal mark is always ".".
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+/// The number that the digits of a name such as "zone12" form; 0 when it has none.
+int NumberIn(std::string name);
 /// "#rgb", "#rrggbb", "#rrggbbaa" or a plain name such as "red".
 std::optional<Color> ParseColor(std::string_view text);
 

@@ -1,5 +1,3 @@
-#include <cctype>
-
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -34,11 +32,6 @@ constexpr float kBallSwellSeconds = 0.7f;
 constexpr float kBallRiseSeconds = 0.8f;
 constexpr float kBallHeight = 1.2f;
 constexpr float kBallCountSeconds = 2;
-
-int NumberIn(std::string name) {
-    std::erase_if(name, [](unsigned char letter) { return !std::isdigit(letter); });
-    return ParseInt(name).value_or(0);
-}
 
 void SetSortingOrder(const Object& object, int order) {
     for (const Handle<Graphic>& graphic : object.AllInChildren<Graphic>(true)) graphic->sortingOrder = order;

@@ -24,7 +24,7 @@ namespace fc {
 
 void RegisterMakingComponents(ComponentRegistry& registry) {
     registry.Add<IncursionWin, PlanGuide, TarMap, BtnTarAttributes, TarInfoWin>();
-    registry.Add<MRace, MSp, MStrengthen, MRatio, TogglePoint, HatchWin, SubKindWin>();
+    registry.Add<MRace, MSp, MStrengthen, MRatio, SliderRatio, TogglePoint, HatchWin, SubKindWin>();
     registry.Add<HatchAnim, SpBall, SpBallEx, SpBallAttri, BallCollectionEndWin>();
     registry.Add<SkillTimeWin, LeaderFigure, GiveMarkWin, HatchDoneWin>();
     registry.Add<DamagePlane, HistogramRect, EncounterWin, EventTips, IncursionDoneWin>();

@@ -44,9 +44,8 @@ void HatchWin::SetBtnText(HatchSubWin kind, const std::string& txt, const BtnAtt
 }
 
 void HatchWin::SetBtnText(const std::string& tarkingdomName, const std::string& txt) {
-    BtnAttri value;
-    value.mtar = tarkingdomName;
-    SetBtnText(HatchSubWin::Tar, txt, value);
+    LogInfo("set btn text tar : {}", tarkingdomName);
+    SetBtnText(HatchSubWin::Tar, txt, {.mtar = tarkingdomName});
 }
 
 void HatchWin::ShowSubWindow(HatchSubWin kind) {
@@ -64,6 +63,7 @@ void HatchWin::HideSubWindow(HatchSubWin kind) {
 
 void SubKindWin::DeclareFields(Fields& fields) {
     OptionPanel::DeclareFields(fields);
+    fields("btnOption", btnTemplate);
     fields("subWin", subWin, {"Default", "Kind", "Sp", "Size", "Tar"});
 }
 
@@ -75,31 +75,34 @@ int SubKindWin::RowCount() const {
     }
 }
 
-BtnAttri SubKindWin::ValueOf(int row) const {
-    BtnAttri value;
+std::vector<int> SubKindWin::UnlockedRows() const {
     switch (subWin) {
-        case HatchSubWin::Kind: value.mkind = ConfigController::GetMRaceUnlockedByIdx(row); break;
-        case HatchSubWin::Size: value.msize = ConfigController::GetMsizeUnlockedByIdx(row); break;
-        default: value.msp = ConfigController::GetMspUnlockedByIdx(row);
+        case HatchSubWin::Kind: return ConfigController::GetMRaceUnlockedIdList();
+        case HatchSubWin::Size: return FirstRows(ConfigController::GetMsizeUnlockedCount());
+        default: return ConfigController::GetMspUnlockedIdList();
     }
-    return value;
 }
 
-/// Empty for a row that is locked.
-std::string SubKindWin::NameOfRow(int row) const {
-    const BtnAttri value = ValueOf(row);
-    if (!value.mkind.empty()) return ConfigController::GetMonsterRaceNameByMkind(value.mkind);
-    if (!value.msp.empty()) return ConfigController::GetMspNameByMsp(value.msp);
-    return value.msize == Msize::Default ? "" : ConfigController::GetMsizeNameByMsize(value.msize);
+void SubKindWin::InitBtnText(Object& button, int row) const {
+    BtnAttri& value = button.Add<BtnAttributes>().btnAttri;
+    Text& text = button.Find<Text>("Text");
+    if (subWin == HatchSubWin::Kind) {
+        value.mkind = ConfigController::GetMRaceUnlockedByIdx(row);
+        text.Set(ConfigController::GetMonsterRaceNameByMkind(value.mkind));
+    } else if (subWin == HatchSubWin::Size) {
+        value.msize = ConfigController::GetMsizeUnlockedByIdx(row);
+        text.Set(ConfigController::GetMsizeNameByMsize(value.msize));
+    } else {
+        value.msp = ConfigController::GetMspUnlockedByIdx(row);
+        text.Set(ConfigController::GetMspNameByMsp(value.msp));
+    }
 }
 
-bool SubKindWin::IsOffered(int row) const { return !NameOfRow(row).empty(); }
-
-void SubKindWin::Describe(int row, Object& button) const { button.Find<Text>("Text").Set(NameOfRow(row)); }
-
-void SubKindWin::Choose(int row) {
+void SubKindWin::OnClick(const Object& button) {
+    const std::string& txt = button.Find<Text>("Text").Value();
+    LogInfo("{}", txt);
     const auto hatchWin = Self().TryGetInParents<HatchWin>();
-    hatchWin->SetBtnText(subWin, NameOfRow(row), ValueOf(row));
+    hatchWin->SetBtnText(subWin, txt, button.Get<BtnAttributes>().btnAttri);
     hatchWin->HideSubWindow(subWin);
 }
 

@@ -11,14 +11,6 @@ namespace fc {
 
 enum class HatchSubWin { Default, Kind, Sp, Size, Tar };
 
-/// What a button of a list stands for.
-struct BtnAttri {
-    std::string mkind;
-    Msize msize = Msize::Default;
-    std::string msp;
-    std::string mtar;
-};
-
 class HatchWin : public Component {
 public:
     /// Shows `txt` on the button of that kind, and takes the value of that kind into the plan.
@@ -40,12 +32,9 @@ public:
 
 private:
     int RowCount() const override;
-    bool IsOffered(int row) const override;
-    void Describe(int row, Object& button) const override;
-    void Choose(int row) override;
-
-    BtnAttri ValueOf(int row) const;
-    std::string NameOfRow(int row) const;
+    std::vector<int> UnlockedRows() const override;
+    void InitBtnText(Object& button, int row) const override;
+    void OnClick(const Object& button) override;
 
     HatchSubWin subWin = HatchSubWin::Default;
 };

@@ -40,7 +40,7 @@ constexpr float kStampRaisedScale = 0.8f;
 constexpr float kStampPressedScale = 0.62f;
 constexpr float kStampSeconds = 0.5f;
 
-int IndexOf(PlanStep step) { return static_cast<int>(step); }
+int IndexOf(PlanStep step) { return static_cast<int>(step) - 1; }
 
 bool IsTutorialsPlan() { return Tutorial::IsUpTo(GuidState::AfterNamed); }
 
@@ -70,6 +70,10 @@ void PlayRaceCry(const std::string& mkind, int monsTableIdx) {
 
 }  // namespace
 
+bool IncursionPlan::IsDone(PlanStep step) const {
+    return std::array{oneDone, twoDone, threeDone, fourDone, fiveDone}.at(IndexOf(step));
+}
+
 IncursionWin& PlanWindow() { return WindowOf<IncursionWin>(WindowType::IncursionWindow); }
 
 void IncursionWin::DeclareFields(Fields& fields) {
@@ -79,7 +83,11 @@ void IncursionWin::DeclareFields(Fields& fields) {
     fields("msp", msp);
     fields("mstrengthen", mstrengthen);
     fields("firstZone", firstZone);
-    fields("arrow", arrow);
+    fields("Arr", Arr);
+    fields("textRacePrice", textRacePrice);
+    fields("textTraitsPrice", textTraitsPrice);
+    fields("textStrengthenPrice", textStrengthenPrice);
+    fields("textRatioNum", textRatioNum);
     fields("btnHatch", btnHatch);
     fields("hatchTo", hatchTo);
     fields("guide", guide);
@@ -100,13 +108,16 @@ void IncursionWin::OnEnable() {
     Find("Shield").Hide();
     guide->Self().SetActive(IsTutorialsPlan());
     SetRatioPointText(GameController::curRatioPoint);
-    if (!monstereakInfo.tar.empty()) ShowZone();
+    if (!monstereakInfo.tar.empty()) {
+        SetRealtimePopulationText();
+        SetDefMracesAndWeaknessText();
+    }
     ShowPage();
 }
 
 void IncursionWin::OnFrame() {
     const int limit = GameController::curRatioPointLimt;
-    PanelOf(PlanStep::Ratio).Find<Text>("Text").Set(fmt::format("{}/{}", limit - GameController::curRatioPoint, limit));
+    textRatioNum->Set(fmt::format("{}/{}", limit - GameController::curRatioPoint, limit));
     if (IsGuiding()) FollowWithGuide();
 }
 
@@ -121,6 +132,7 @@ Object& IncursionWin::PanelOf(PlanStep step) const { return *panels.at(IndexOf(s
 // ---- Moving between the steps
 
 void IncursionWin::SetStep(PlanStep step) {
+    LogInfo("--- step : {}", static_cast<int>(step));
     incursionPlan.curStep = step;
     incursionPlan.isAuthorizing = false;
     SetTipState(step, false);
@@ -133,7 +145,7 @@ void IncursionWin::StepNext() {
     if (!incursionPlan.IsDone(step)) {
         LogInfo("当前阶段尚未完成");
         for (PlanStep earlier : kPlanSteps) {
-            if (earlier <= step && !incursionPlan.IsDone(earlier)) Flash(PanelOf(earlier).Find("warning"));
+            if (earlier <= step) Warning(earlier);
         }
     } else if (step == kPlanSteps.back()) {
         incursionPlan.isAuthorizing = true;
@@ -141,7 +153,7 @@ void IncursionWin::StepNext() {
     } else {
         SetStep(kPlanSteps.at(IndexOf(step) + 1));
     }
-    if (isBreakDonw) Flash(PanelOf(PlanStep::Zone).Find("warningp"));
+    WarningP();
 }
 
 void IncursionWin::StepUp() {
@@ -155,8 +167,20 @@ void IncursionWin::ShowPage() {
     Find("btnCancel").SetActive(isFirstStep);
     Find("btnUpStep").SetActive(!isFirstStep);
     Find("btnNextStep").SetActive(!incursionPlan.isAuthorizing);
-    arrow->SetParent(PanelOf(incursionPlan.curStep));
-    arrow->anchoredPosition = kArrowPlace;
+    SetArrPos();
+}
+
+void IncursionWin::SetArrPos() {
+    Arr->SetParent(PanelOf(incursionPlan.curStep));
+    Arr->anchoredPosition = kArrowPlace;
+}
+
+void IncursionWin::Warning(PlanStep step) {
+    if (!incursionPlan.IsDone(step)) Flash(PanelOf(step).Find("warning"));
+}
+
+void IncursionWin::WarningP() {
+    if (isBreakDonw) Flash(PanelOf(PlanStep::Zone).Find("warningp"));
 }
 
 void IncursionWin::Flash(Object& warning) {
@@ -175,10 +199,12 @@ void IncursionWin::OperationOneDone(const std::string& tarkingdomName) {
     monstereakInfo.tar = tarkingdomName;
     monstereakInfo.size = Msize::Mid;
     ShowChoice(PlanStep::Zone, tarkingdomName, ZonePicture(tarkingdomName));
-    ShowZone();
+    SetRealtimePopulationText();
+    SetDefMracesAndWeaknessText();
     isBreakDonw = ConfigController::GetTarZoneUnlockedProcessByTarkingdomName(tarkingdomName) >= kFullyDestroyed;
-    incursionPlan.SetDone(PlanStep::Zone, !isBreakDonw);
-    if (isBreakDonw) Flash(PanelOf(PlanStep::Zone).Find("warningp"));
+    incursionPlan.oneDone = !isBreakDonw;
+    WarningP();
+    if (IsGuiding()) LogInfo("SetCurTarget 2");
     AudioController::PlayUISoundEffect(AudioSound::UIWrite);
 }
 
@@ -186,6 +212,7 @@ void IncursionWin::OperationTwoDone(const std::string& mkind, int monsTableIdx) 
     if (incursionPlan.curStep != PlanStep::Race) return;
     monstereakInfo.kind = mkind;
     monstereakInfo.tableIdx = monsTableIdx;
+    incursionPlan.twoDone = true;
     ShowChoice(PlanStep::Race, ConfigController::GetMonsterRaceNameByMkind(mkind), RaceIcon(mkind));
     ShowPrices();
     PlayRaceCry(mkind, monsTableIdx);
@@ -195,6 +222,7 @@ void IncursionWin::OperationTwoDone(const std::string& mkind, int monsTableIdx) 
 void IncursionWin::OperationThreeDone(const std::string& mspKey) {
     if (incursionPlan.curStep != PlanStep::Traits) return;
     monstereakInfo.sp = mspKey;
+    incursionPlan.threeDone = true;
     const Sprite mask = Resources::TrySprite("Icons/Msp/" + ConfigController::GetMspLevelByName(mspKey));
     ShowChoice(PlanStep::Traits, ConfigController::GetMspNameByMsp(mspKey), mask);
     ShowPrices();
@@ -206,13 +234,12 @@ void IncursionWin::OperationFourDone(int strengthenId) {
     monstereakInfo.strengthenId = strengthenId;
     ShowChoice(PlanStep::Strengthen, ConfigController::GetStrengthenNameByIdx(strengthenId), MethodIcon(strengthenId));
     // The ratio points may be left as they stand.
-    incursionPlan.SetDone(PlanStep::Ratio);
+    incursionPlan.fourDone = incursionPlan.fiveDone = true;
     ShowPrices();
     AudioController::PlayUISoundEffect(AudioSound::UIWrite2);
 }
 
 void IncursionWin::ShowChoice(PlanStep step, const std::string& name, Sprite emblem) {
-    incursionPlan.SetDone(step);
     Text& text = PanelOf(step).Find<Text>("Text");
     text.Set(name);
     // Until now it was a faint prompt.
@@ -220,12 +247,17 @@ void IncursionWin::ShowChoice(PlanStep step, const std::string& name, Sprite emb
     if (emblem) PanelOf(step).Find<Image>("Icon").sprite = emblem;
 }
 
-void IncursionWin::ShowZone() {
+void IncursionWin::SetRealtimePopulationText() const {
     const TarkingdomInfo zone = ConfigController::GetTarZoneInfoByTarkingdomName(monstereakInfo.tar);
-    const auto [defences, weaknesses] = zone.UpdateDefineText();
     const Object& panel = PanelOf(PlanStep::Zone);
     panel.Find<Text>("textPopulation").Set(zone.population);
     panel.Find<Text>("textUnlockProcess").Set(fmt::format("{}%", zone.unlockedProcess));
+}
+
+void IncursionWin::SetDefMracesAndWeaknessText() const {
+    const TarkingdomInfo zone = ConfigController::GetTarZoneInfoByTarkingdomName(monstereakInfo.tar);
+    const auto [defences, weaknesses] = zone.UpdateDefineText();
+    const Object& panel = PanelOf(PlanStep::Zone);
     panel.Find<Text>("textDefMraces").Set(defences);
     panel.Find<Text>("textWeakness").Set(weaknesses);
     panel.Find<Text>("textZoneInfoPro").Set(DescribeIntelligence(zone));
@@ -233,32 +265,22 @@ void IncursionWin::ShowZone() {
 
 // ---- The price
 
-int IncursionWin::PriceOf(PlanStep step) const {
-    if (!incursionPlan.IsDone(step)) return 0;
-    switch (step) {
-        case PlanStep::Race: return ConfigController::GetMRacePrice(monstereakInfo.kind);
-        case PlanStep::Traits: return ConfigController::GetMspPrice(monstereakInfo.sp);
-        case PlanStep::Strengthen: return PercentOf(BasePrice(), Surcharge());
-        default: return 0;
-    }
-}
-
-int IncursionWin::BasePrice() const { return SaturatingAdd(PriceOf(PlanStep::Race), PriceOf(PlanStep::Traits)); }
-
-int IncursionWin::TotalPrice() const { return RaiseByPercent(BasePrice(), Surcharge()); }
-
-float IncursionWin::Surcharge() const {
-    if (!incursionPlan.IsDone(PlanStep::Strengthen)) return 0;
-    return ConfigController::GetStrengthenPricePrec(
-        ConfigController::GetStrengthenNameByIdx(monstereakInfo.strengthenId));
-}
-
 void IncursionWin::ShowPrices() {
-    for (PlanStep step : {PlanStep::Race, PlanStep::Traits, PlanStep::Strengthen}) {
-        PanelOf(step).Find<Text>("textPrice").Set(PriceOf(step));
-    }
+    const int race = incursionPlan.twoDone ? ConfigController::GetMRacePrice(monstereakInfo.kind) : 0;
+    const int traits = incursionPlan.threeDone ? ConfigController::GetMspPrice(monstereakInfo.sp) : 0;
+    const int base = SaturatingAdd(race, traits);
+    const float surcharge = incursionPlan.fourDone ? MethodSurcharge(monstereakInfo.strengthenId) : 0;
+    textRacePrice->Set(race);
+    textTraitsPrice->Set(traits);
+    textStrengthenPrice->Set(PercentOf(base, surcharge));
+    totalPrice = 0;
+    SetConsumeText(RaiseByPercent(base, surcharge));
+}
+
+void IncursionWin::SetConsumeText(int price) {
+    totalPrice = SaturatingAdd(totalPrice, price);
     Find("textConsume").Show();
-    Find<Text>("textConsume/Number").Set(TotalPrice());
+    Find<Text>("textConsume/Number").Set(totalPrice);
 }
 
 // ---- The tutorial
@@ -296,7 +318,8 @@ std::string IncursionWin::Objection() const {
     if (ConfigController::GetTarZonePopulationByTarkingdomName(tar) <= 0) {
         return Tr("魔神大人！") + tar + Tr("已被您攻破，请重新选择入侵地点！");
     }
-    return std::ranges::count(incursionPlan.done, false) > 0 ? Tr("必要属性不能为空！") : "";
+    const auto isDone = [this](PlanStep step) { return incursionPlan.IsDone(step); };
+    return std::ranges::all_of(kPlanSteps, isDone) ? "" : Tr("必要属性不能为空！");
 }
 
 void IncursionWin::Authorize() {
@@ -318,14 +341,16 @@ void IncursionWin::Authorize() {
 }
 
 void IncursionWin::HatchStart() {
-    const int price = TotalPrice();
-    if (GameController::curCoin < price) {
+    LogInfo("hatch start 0");
+    if (GameController::curCoin < totalPrice) {
         return Ui().ShowTips(Tr("魔神大人！您的金币余额不足以完成此次制造！请重新调整方案！"));
     }
     if (const std::string objection = Objection(); !objection.empty()) return Ui().ShowTips(objection);
 
     const bool isTutorialsFirst = IsTutorialsPlan();
-    Making::Start(monstereakInfo, price);
+    LogInfo("=== 记录 开始制造 ===");
+    Making::Start(monstereakInfo, totalPrice);
+    LogInfo("这里？？");
     Making::randomEventV1 = DrawEventPoint();
     if (isTutorialsFirst) Tutorial::ShowLine(guide_line::kMakingStarted);
 }

@@ -16,8 +16,9 @@ class MRace;
 class MSp;
 class MStrengthen;
 class PlanGuide;
+class Text;
 
-enum class PlanStep { Zone, Race, Traits, Strengthen, Ratio };
+enum class PlanStep { Zone = 1, Race, Traits, Strengthen, Ratio };
 inline constexpr std::array kPlanSteps{PlanStep::Zone, PlanStep::Race, PlanStep::Traits, PlanStep::Strengthen,
                                        PlanStep::Ratio};
 
@@ -26,10 +27,14 @@ struct IncursionPlan {
     PlanStep curStep = PlanStep::Zone;
     /// The authorize page follows the last step.
     bool isAuthorizing = false;
-    std::array<bool, kPlanSteps.size()> done{};
+    bool oneDone = false;
+    bool twoDone = false;
+    bool threeDone = false;
+    bool fourDone = false;
+    bool fiveDone = false;
 
-    bool IsDone(PlanStep step) const { return done.at(static_cast<std::size_t>(step)); }
-    void SetDone(PlanStep step, bool isDone = true) { done.at(static_cast<std::size_t>(step)) = isDone; }
+    void Init() { *this = {}; }
+    bool IsDone(PlanStep step) const;
 };
 
 class IncursionWin : public Component, public PlanScreen {
@@ -44,13 +49,17 @@ public:
     void SetStep(PlanStep step);
     void Close();
 
-    void SetTipState(PlanStep step, bool isShown);
+    // The "new" badges of the race, personality and ratio steps.
+    void SetTipState2(bool isShown) { SetTipState(PlanStep::Race, isShown); }
+    void SetTipState3(bool isShown) { SetTipState(PlanStep::Traits, isShown); }
     void SetTipState5(bool isShown) override { SetTipState(PlanStep::Ratio, isShown); }
     void SetRatioPointText(int freePoints) override;
 
     const MonstereakInfo& Planned() const { return monstereakInfo; }
     /// The tutorial is leading the player through the plan.
     bool IsGuiding() const;
+    /// The spotlight already stops the touches outside it, so whichever reaches the map is inside.
+    bool InSideGuidCircle() const { return true; }
 
     void DeclareFields(Fields& fields) override;
 
@@ -63,17 +72,22 @@ private:
     void OnFrame() override;
 
     Object& PanelOf(PlanStep step) const;
+    void SetTipState(PlanStep step, bool isShown);
     void ShowChoice(PlanStep step, const std::string& name, Sprite emblem);
     void StepNext();
     void StepUp();
     void ShowPage();
-    void ShowZone();
-    int PriceOf(PlanStep step) const;
-    int BasePrice() const;
-    int TotalPrice() const;
-    float Surcharge() const;
-    void ShowPrices();
+    void SetArrPos();
+    /// Flashes the step's line of the order sheet, if the step is not done.
+    void Warning(PlanStep step);
+    /// Flashes the zone's line, if the zone is conquered.
+    void WarningP();
     void Flash(Object& warning);
+    void SetRealtimePopulationText() const;
+    void SetDefMracesAndWeaknessText() const;
+    void ShowPrices();
+    /// Adds the price to the total.
+    void SetConsumeText(int price);
     void FollowWithGuide();
     /// What the tutorial's player is to touch on this page; empty once that is done.
     Handle<Object> ChoiceToMake() const;
@@ -88,13 +102,18 @@ private:
     std::vector<Handle<Object>> pages;
     Handle<MStrengthen> mstrengthen;
     Handle<Object> firstZone;
-    Handle<Object> arrow;
+    Handle<Object> Arr;
+    Handle<Text> textRacePrice;
+    Handle<Text> textTraitsPrice;
+    Handle<Text> textStrengthenPrice;
+    Handle<Text> textRatioNum;
     Handle<Object> btnHatch;
     Handle<Object> hatchTo;
     Handle<PlanGuide> guide;
 
     IncursionPlan incursionPlan;
     MonstereakInfo monstereakInfo;
+    int totalPrice = 0;
     /// The chosen zone is conquered already.
     bool isBreakDonw = false;
     /// The tutorial's player has spent all the ratio points.

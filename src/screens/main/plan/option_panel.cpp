@@ -1,49 +1,66 @@
 #include "screens/main/plan/option_panel.h"
 
+#include <numeric>
+
+#include "engine/base/log.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/button.h"
+#include "game/field/monstereak_controller.h"
+#include "screens/common/stat_texts.h"
+#include "tables/config_controller.h"
 
 namespace fc {
 
+void BtnAttributes::InitImg() const {
+    LogInfo("-- BtnAttributes ID--{}", ConfigController::GetMRaceIDByMrace(btnAttri.mkind));
+    Find<Image>("Icon").sprite = RaceIcon(btnAttri.mkind);
+}
+
+void BtnAttributes::InitLevel() const {
+    MonstereakController::SetMspTextColor(Find<Text>("Text"), btnAttri.msp);
+    Find<Image>("imgLevel").SetSprite("Icons/Msp/Level/" + ConfigController::GetMspLevelByName(btnAttri.msp));
+}
+
 void OptionPanel::DeclareFields(Fields& fields) {
-    fields("btnTemplate", btnTemplate);
     fields("vacancy", vacancy);
     fields("btnContent", btnContent);
 }
 
-void OptionPanel::Refresh() {
-    if (!IsRunning()) return;
-    btnContent->DestroyChildren();
-    int vacancies = 0;
-    for (int row = 1; row <= RowCount(); ++row) {
-        if (IsOffered(row)) {
-            AddButton(row);
-        } else {
-            ++vacancies;
-        }
-    }
-    while (vacancy && vacancies-- > 0) vacancy->Clone(*btnContent);
-    MarkChosen(chosenRow);
+void OptionPanel::OnCreate() {
+    inited = true;
+    for (int slot = 0; vacancy && slot < RowCount(); ++slot) vacancy->Clone(*btnContent);
+    const std::vector<int> rows = UnlockedRows();
+    LogInfo("实例化Button : {}", rows.size());
+    for (int row : rows) AddButton(row);
 }
 
 void OptionPanel::AddButton(int row) {
+    if (!inited || std::ranges::count(tmList, row) > 0) return;
+    // The vacant slots stand behind the buttons.
+    if (btnContent->Children().size() > btnArray.size()) btnContent->Children().back()->Destroy();
+
     Object& button = btnTemplate->Clone(*btnContent);
-    button.name = ButtonName(row);
-    Describe(row, button);
-    button.Get<Button>().onClick.Add(*this, [this, row] {
-        MarkChosen(row);
-        Choose(row);
+    button.name = btnTemplate->name + std::to_string(row);
+    button.SetSiblingIndex(static_cast<int>(btnArray.size()));
+    LogInfo("{} i : {}", button.name, btnArray.size());
+    tmList.push_back(row);
+    btnArray.emplace_back(button);
+    InitBtnText(button, row);
+    WhenClicked(button.Get<Button>(), [this, clicked = btnArray.back()] {
+        MarkChosen(*clicked);
+        OnClick(*clicked);
     });
-    if (!firstOption) firstOption = button;
 }
 
-void OptionPanel::MarkChosen(int row) {
-    chosenRow = row;
-    if (chosenMark) chosenMark->Hide();
-    chosenMark = btnContent->TryFind(ButtonName(row) + "/Chosen");
-    if (chosenMark) chosenMark->Show();
+void OptionPanel::MarkChosen(const Object& chosen) const {
+    for (const Handle<Object>& button : btnArray) button->Find("Chosen").SetActive(button == &chosen);
 }
 
-std::string OptionPanel::ButtonName(int row) const { return btnTemplate->name + std::to_string(row); }
+std::vector<int> FirstRows(int count) {
+    std::vector<int> rows(std::max(count, 0));
+    std::iota(rows.begin(), rows.end(), 1);
+    return rows;
+}
 
 }  // namespace fc

@@ -6,75 +6,113 @@
 #include "engine/resources.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
-#include "game/field/monstereak_controller.h"
-#include "screens/common/stat_texts.h"
+#include "screens/common/btn_idx.h"
 #include "screens/main/plan/incursion_win.h"
+#include "engine/base/log.h"
+#include "engine/scene/fields.h"
 #include "tables/config_controller.h"
 
 namespace fc {
 namespace {
 
-std::string DescribeMethod(int row) {
-    const auto& targets = ConfigController::GetStrengthenEffectTarsByIdx(row);
-    const auto& values = ConfigController::GetStrengyhenEffectValuesByIdx(row);
+std::string DescribeEffects(const StrengthenInfo& method) {
+    const auto& [targets, values] = method;
     std::vector<std::string> effects;
     for (size_t i = 0; i < std::min(targets.size(), values.size()); ++i) {
         const char* unit = targets[i] == EffectTar::Exp ? "" : "%";
         effects.push_back(fmt::format("{}{:+}{}", TextOf(targets[i]), values[i], unit));
     }
-    return effects.empty() ? Tr("照着菜谱来，不加料也不加价") : fmt::to_string(fmt::join(effects, " "));
+    return effects.empty() ? Tr("照着菜谱来，不加料也不加价") : fmt::to_string(fmt::join(effects, "，"));
 }
 
 }  // namespace
 
-void MRace::AddRaceBtn() {
-    PlanWindow().SetTipState(PlanStep::Race, true);
-    Refresh();
+// ---- Races
+
+void MRace::DeclareFields(Fields& fields) {
+    OptionPanel::DeclareFields(fields);
+    fields("btnRace", btnTemplate);
+}
+
+void MRace::AddRaceBtn(int idx) {
+    LogInfo("--- AddRaceBtn ---");
+    PlanWindow().SetTipState2(true);
+    AddButton(idx);
 }
 
 int MRace::RowCount() const { return ConfigController::GetMonsterRaceCount(); }
 
-bool MRace::IsOffered(int row) const { return !ConfigController::GetMRaceUnlockedByIdx(row).empty(); }
+std::vector<int> MRace::UnlockedRows() const { return ConfigController::GetMRaceUnlockedIdList(); }
 
-void MRace::Describe(int row, Object& button) const {
+void MRace::InitBtnText(Object& button, int row) const {
     const std::string mkind = ConfigController::GetMRaceUnlockedByIdx(row);
-    button.Find<Image>("Icon").sprite = RaceIcon(mkind);
+    auto& attributes = button.Add<BtnAttributes>();
+    attributes.btnAttri = {.mkind = mkind, .btnIdx = row};
+    attributes.InitImg();
     button.Find<Text>("Text").Set(ConfigController::GetMonsterRaceNameByMkind(mkind));
     button.Find<Text>("textPrice").Set(ConfigController::GetMRacePrice(mkind));
 }
 
-void MRace::Choose(int row) { PlanWindow().OperationTwoDone(ConfigController::GetMRaceUnlockedByIdx(row), row); }
+void MRace::OnClick(const Object& button) {
+    const BtnAttri& choice = button.Get<BtnAttributes>().btnAttri;
+    PlanWindow().OperationTwoDone(choice.mkind, choice.btnIdx);
+}
 
-void MSp::AddMspBtn() {
-    PlanWindow().SetTipState(PlanStep::Traits, true);
-    Refresh();
+// ---- Personalities
+
+void MSp::DeclareFields(Fields& fields) {
+    OptionPanel::DeclareFields(fields);
+    fields("btnSp", btnTemplate);
+}
+
+void MSp::AddMspBtn(int idx) {
+    PlanWindow().SetTipState3(true);
+    AddButton(idx);
 }
 
 int MSp::RowCount() const { return ConfigController::GetMspCount(); }
 
-bool MSp::IsOffered(int row) const { return !ConfigController::GetMspUnlockedByIdx(row).empty(); }
+std::vector<int> MSp::UnlockedRows() const { return ConfigController::GetMspUnlockedIdList(); }
 
-void MSp::Describe(int row, Object& button) const {
-    const std::string msp = ConfigController::GetMspUnlockedByIdx(row);
-    Text& name = button.Find<Text>("Text");
-    name.Set(ConfigController::GetMspNameByMsp(msp));
-    MonstereakController::SetMspTextColor(name, msp);
-    button.Find<Image>("imgLevel").SetSprite("Icons/Msp/Level/" + ConfigController::GetMspLevelByName(msp));
+void MSp::InitBtnText(Object& button, int row) const {
+    auto& attributes = button.Add<BtnAttributes>();
+    attributes.btnAttri.msp = ConfigController::GetMspUnlockedByIdx(row);
+    attributes.InitLevel();
+    button.Find<Text>("Text").Set(ConfigController::GetMspNameByMsp(attributes.btnAttri.msp));
 }
 
-void MSp::Choose(int row) { PlanWindow().OperationThreeDone(ConfigController::GetMspUnlockedByIdx(row)); }
+void MSp::OnClick(const Object& button) { PlanWindow().OperationThreeDone(button.Get<BtnAttributes>().btnAttri.msp); }
+
+// ---- Methods
+
+void MStrengthen::DeclareFields(Fields& fields) {
+    OptionPanel::DeclareFields(fields);
+    fields("btnStrengthen", btnTemplate);
+}
+
+StrengthenInfo MStrengthen::GetBtnEffects(int idx) {
+    LogInfo("== idx =={}", idx);
+    StrengthenInfo strengthenInfo{ConfigController::GetStrengthenEffectTarsByIdx(idx + 1),
+                                  ConfigController::GetStrengyhenEffectValuesByIdx(idx + 1)};
+    LogInfo("--- ---{}", strengthenInfo.effectTars.size());
+    return strengthenInfo;
+}
 
 int MStrengthen::RowCount() const { return ConfigController::GetStrengthenDataCount(); }
 
-void MStrengthen::Describe(int row, Object& button) const {
-    const std::string name = ConfigController::GetStrengthenNameByIdx(row);
-    button.Find<Text>("Text").Set(name);
-    button.Find<Text>("textEffects").Set(DescribeMethod(row));
-    button.Find<Text>("textPrice").Set(fmt::format("{:+}%", ConfigController::GetStrengthenPricePrec(name)));
+void MStrengthen::InitBtnText(Object& button, int row) const {
+    button.Add<BtnIdx>().btnIdx = row - 1;
+    button.Find<Text>("Text").Set(ConfigController::GetStrengthenNameByIdx(row));
+    button.Find<Text>("textEffects").Set(DescribeEffects(GetBtnEffects(row - 1)));
+    button.Find<Text>("textPrice").Set(fmt::format("{:+}%", MethodSurcharge(row)));
     if (const Sprite icon = MethodIcon(row)) button.Find<Image>("Icon").sprite = icon;
 }
 
-void MStrengthen::Choose(int row) { PlanWindow().OperationFourDone(row); }
+void MStrengthen::OnClick(const Object& button) { PlanWindow().OperationFourDone(button.Get<BtnIdx>().btnIdx + 1); }
+
+float MethodSurcharge(int strengthenId) {
+    return ConfigController::GetStrengthenPricePrec(ConfigController::GetStrengthenNameByIdx(strengthenId));
+}
 
 Sprite MethodIcon(int strengthenId) { return Resources::TrySprite(fmt::format("Icons/MStrengthen/{}", strengthenId)); }
 

@@ -7,12 +7,16 @@
 #include "screens/main/plan/incursion_win.h"
 #include "screens/main/plan/tar_map.h"
 #include "screens/main/windows/ui_controller.h"
+#include "engine/base/log.h"
 #include "tables/config_controller.h"
 
 namespace fc {
 namespace {
 
-std::string ConqueredNotice() { return Tr("魔神大人！该地区已被您攻破，请重新选择入侵地点！"); }
+std::string ConqueredNotice() {
+    LogInfo("该地区已被攻破");
+    return Tr("魔神大人！该地区已被您攻破，请重新选择入侵地点！");
+}
 
 }  // namespace
 
@@ -25,6 +29,7 @@ void TarInfoWin::InfoTextUpdate(const TarkingdomInfo& zone) {
     tarkingdomInfo = zone;
     const std::string& key = zone.tarkingdomName;
     const bool isUnlocked = ConfigController::GetTarZoneLockFlag(key);
+    if (!isUnlocked) LogInfo("--- InfoTextUpdate ---");
     const auto [defences, weaknesses] = zone.UpdateDefineText();
     const std::string name = isUnlocked ? ConfigController::GetTarZoneNameByTarkingdomName(key)
                                         : Tr("魔神大人！该地区尚未解锁，请重新选择入侵地点！");

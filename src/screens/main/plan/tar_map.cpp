@@ -9,26 +9,26 @@
 #include "game/rules/incursion_formulas.h"
 #include "screens/main/plan/incursion_win.h"
 #include "screens/main/windows/ui_controller.h"
+#include "engine/base/strings.h"
 #include "tables/config_controller.h"
 
 namespace fc {
+namespace {
+
+/// Where the content stands when it shows the first zones.
+constexpr Vec2 kHome{3.814f, 353};
+
+}  // namespace
 
 Sprite ZonePicture(const std::string& tarkingdomName) {
     return Resources::TrySprite("Map/zone" + std::to_string(ConfigController::GetTarZoneID(tarkingdomName)));
 }
 
-// The tutorial's spotlight rests on the first zone, which must not be scrolled out of it.
-void TarMap::OnFrame() { Get<ScrollView>().vertical = !PlanWindow().IsGuiding(); }
-
-void BtnTarAttributes::DeclareFields(Fields& fields) {
-    fields("zoneId", zoneId);
-    fields("vGate", vGate);
-}
+void BtnTarAttributes::DeclareFields(Fields& fields) { fields("vGate", vGate); }
 
 void BtnTarAttributes::OnCreate() {
-    tarkingdomName = ConfigController::GetTarByTarkingdomId(zoneId);
+    tarkingdomName = ConfigController::GetTarByTarkingdomId(NumberIn(Self().name));
     Find<Text>("Plate/Text").Set(ConfigController::GetTarZoneNameByTarkingdomName(tarkingdomName));
-    WhenClicked(Get<Button>(), [this] { OnClick(); });
 }
 
 void BtnTarAttributes::OnFrame() { Find("Chosen").SetActive(PlanWindow().Planned().tar == tarkingdomName); }
@@ -41,11 +41,22 @@ void BtnTarAttributes::ImageUpdate() {
     if (vGate) vGate->SetActive(isUnlocked && ConfigController::IsTheFinalTar(tarkingdomName));
 }
 
-void BtnTarAttributes::OnClick() const {
-    if (ConfigController::GetTarZoneLockFlag(tarkingdomName)) {
-        PlanWindow().OperationOneDone(tarkingdomName);
+void TarMap::OnCreate() {
+    Get<ScrollView>().content->anchoredPosition = kHome;
+    for (const Handle<BtnTarAttributes>& zone : Self().AllInChildren<BtnTarAttributes>()) {
+        WhenClicked(zone->Get<Button>(), [zone] { OnClick(*zone); });
+    }
+}
+
+// The tutorial's spotlight rests on the first zone, which must not be scrolled out of it.
+void TarMap::OnFrame() { Get<ScrollView>().vertical = !PlanWindow().IsGuiding(); }
+
+void TarMap::OnClick(const BtnTarAttributes& zone) {
+    if (!PlanWindow().InSideGuidCircle()) return;
+    if (ConfigController::GetTarZoneLockFlag(zone.tarkingdomName)) {
+        PlanWindow().OperationOneDone(zone.tarkingdomName);
     } else {
-        Ui().ShowTarInfoWin(ConfigController::GetTarZoneInfoByTarkingdomName(tarkingdomName));
+        Ui().ShowTarInfoWin(ConfigController::GetTarZoneInfoByTarkingdomName(zone.tarkingdomName));
     }
 }
 

@@ -11,29 +11,31 @@ namespace fc {
 /// Empty for a zone that has no landmark.
 Sprite ZonePicture(const std::string& tarkingdomName);
 
-class TarMap : public Component {
-private:
-    void OnFrame() override;
-};
-
-/// A zone's button. An unlocked zone is chosen for the plan; a locked one opens the zone window.
+/// A zone's button. The digits of its name are the zone's row.
 class BtnTarAttributes : public Component {
 public:
+    void ImageUpdate();
+
     void DeclareFields(Fields& fields) override;
+
+    std::string tarkingdomName;
 
 private:
     void OnCreate() override;
     void OnEnable() override { ImageUpdate(); }
     void OnFrame() override;
 
-    void ImageUpdate();
-    void OnClick() const;
-
-    int zoneId = 0;
     /// The gate that turns over the last zone once that is unlocked; other zones have none.
     Handle<Object> vGate;
+};
 
-    std::string tarkingdomName;
+class TarMap : public Component {
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// An unlocked zone is chosen for the plan; a locked one opens the zone window.
+    static void OnClick(const BtnTarAttributes& zone);
 };
 
 }  // namespace fc

@@ -105,7 +105,7 @@ void MRaceGoods::MarkResearching(int row) const { ConfigController::DoResearchMR
 
 void MRaceGoods::Unlock(int row) const {
     ConfigController::UnlockMRaceByIdx(row);
-    PlanWindow().mrace->AddRaceBtn();
+    PlanWindow().mrace->AddRaceBtn(row);
     ResearchDoneTip::Queue().InitOrUpdate(ConfigController::GetMRaceUnlockedByIdx(row));
 }
 
@@ -133,7 +133,7 @@ void MspGoods::MarkResearching(int row) const { ConfigController::DoResearchMsp(
 
 void MspGoods::Unlock(int row) const {
     ConfigController::UnlockMspByIdx(row);
-    PlanWindow().msp->AddMspBtn();
+    PlanWindow().msp->AddMspBtn(row);
     ResearchDoneTip::Queue().InitOrUpdateMsp(row);
 }
 
