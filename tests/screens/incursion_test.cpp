@@ -1,4 +1,5 @@
 #include "engine/base/strings.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "game/field/monstereak_controller.h"
 #include "game/field/tarkingdom_controller.h"
@@ -77,6 +78,19 @@ TEST_F(IncursionTest, LordSkillsSpareHitPoints) {
     }
 }
 
+TEST_F(IncursionTest, MajestyDodgesOneTickInTenFromTheSecondWeek) {
+    SaveMonsterInField(*this);
+    StartInWorkshop();
+    NewestMonster().skill_A.emplace().skillTableId = static_cast<int>(LordSkill::Majesty);
+    int dodged = 0;
+    for (int tick = 0; tick < 500; ++tick) {
+        NewestMonster().fhp = 50;
+        Card().ArributesUpdate(0, 2);
+        dodged += NewestMonster().fhp == 50;
+    }
+    EXPECT_NEAR(dodged, 50, 25);
+}
+
 TEST_F(IncursionTest, AReviveIsOfferedOnceAndStruckOut) {
     SaveMonsterInField(*this).update({{"curHp", 2}, {"skillLevel_B", 5}, {"skillTableId_B", 6}});
     StartInWorkshop();
@@ -86,6 +100,16 @@ TEST_F(IncursionTest, AReviveIsOfferedOnceAndStruckOut) {
     EXPECT_GT(NewestMonster().fhp, 45);
     EXPECT_TRUE(driver->IsShowing("SkillB/Line"));
     EXPECT_FALSE(IsOpen(WindowType::MskillTip));
+}
+
+TEST_F(IncursionTest, AHeldSkillIsDescribedNoLongerThanItsCardLasts) {
+    SaveMonsterInField(*this).update({{"skillLevel_B", 2}, {"skillTableId_B", 4}});
+    StartInWorkshop();
+    Card().Find<TouchArea>("objAttributes/SkillB").OnPress({});
+    EXPECT_THAT(driver->TextOf("SkillInfoPanel"), HasSubstr("逆位技能"));
+    NewestMonster().fhp = 0;
+    EXPECT_FALSE(Card().ArributesUpdate(0, 1));
+    EXPECT_FALSE(driver->IsShowing("SkillInfoPanel"));
 }
 
 TEST_F(IncursionTest, ADuelPaysOrWoundsAsItsNarrationSays) {
@@ -103,6 +127,7 @@ TEST_F(IncursionTest, ADuelPaysOrWoundsAsItsNarrationSays) {
         driver->Step(0.6);
         const std::string story = driver->TextOf("titleTip");
         EXPECT_THAT(story, HasSubstr("熊抱锁喉")) << "the later move counts";
+        EXPECT_EQ(driver->IsShowing("Verdicts/Won"), Contains(story, "轻松击败"));
         driver->Tap("resTipPanel/btnConfirm");
         const int gained = GameController::curPrestige - prestige;
         const int defence = TarkingdomController::ZoneInfo("麦穗村").defineValue;

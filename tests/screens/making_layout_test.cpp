@@ -86,6 +86,8 @@ nlohmann::json& WithLateGameNumbers(nlohmann::json& monster) {
 void ShowMakingResult(WorkshopTest& game) {
     WithLateGameNumbers(SaveMaking(game, 0.95f))["strengthenId"] = 5;
     game.StartInWorkshop();
+    PlayUntilOpen(game, WindowType::GiveMakeWindow);
+    NewestMonster().InitSprite(NewestMonster().kind, 6, 5);
     PlayUntilOpen(game, WindowType::HatchDoneWindow);
 }
 

@@ -1,5 +1,7 @@
 #include "game/making/making.h"
 
+#include <glm/common.hpp>
+
 #include "engine/graphics/canvas.h"
 #include "engine/widgets/button.h"
 #include "game/clock/time_controller.h"
@@ -55,7 +57,7 @@ TEST_F(MakingTest, OnlyTheConfirmedLeaderGainsExperienceAndItsThrowsAreAdded) {
     const MonstereakInfo before = Making::monstereakInfo;
 
     WatchLeader();
-    const int atk = NumberAt("mouldAttr/Row/atk/textAtk");
+    const int atk = NumberAt("mouldAttr/atk/Text");
     const bool isGiven = driver->TextOf("textTotemgo") == "技能赋予成功";
     driver->Tap("SkillTimeWindow/btnConfirm");
 
@@ -116,6 +118,19 @@ TEST_F(MakingTest, ABallCountsOnceAndTheBonusGoesIntoTheMaking) {
     EXPECT_FALSE(Ui().AnyFontableObjActive());
 }
 
+TEST_F(MakingTest, ADriftingBallBouncesInsideItsBox) {
+    StartInWorkshop();
+    Object& ball = Object::Create("Ball");
+    ball.Add<SpBall>();
+    Rect visited{};
+    for (int frame = 0; frame < 1800; ++frame) {
+        driver->Step(1.0 / 30);
+        visited = {glm::min(visited.min, ball.anchoredPosition), glm::max(visited.max, ball.anchoredPosition)};
+    }
+    EXPECT_EQ(visited.min, Vec2(-2.3f, -0.8f));
+    EXPECT_EQ(visited.max, Vec2(2.3f, 4.3f));
+}
+
 TEST_F(MakingTest, TheMarksButtonFirstSkipsTheCount) {
     StartInWorkshop();
     FindScreen<MarksScreen>()->GetScores({11, 22, 33, 44});
@@ -149,6 +164,19 @@ TEST_F(MakingTest, ATypedNameIsUsedOnceAndStaysUnique) {
 
     Open(WindowType::HatchDoneWindow);
     EXPECT_TRUE(driver->IsShowing("HatchDoneWindow/nameField/Placeholder"));
+}
+
+TEST_F(MakingTest, TheResultDressesThePictureAndOnlyTheKingOfBeastsBursts) {
+    SaveMonsterInField(*this);
+    StartInWorkshop();
+    for (const auto& [picture, level] : {std::pair{6, 4}, {6, 5}, {5, 4}, {6, 0}}) {
+        NewestMonster().InitSprite(NewestMonster().kind, picture, level);
+        Open(WindowType::HatchDoneWindow);
+        EXPECT_EQ(driver->IsShowing("Stage/Back"), level > 0);
+        EXPECT_EQ(driver->IsShowing("clusterExplosion_s"), picture == 6 && level == 4);
+        EXPECT_EQ(driver->IsShowing("ClusterExplosion_l"), picture == 6 && level == 5);
+        Ui().CloseWindow(WindowType::HatchDoneWindow);
+    }
 }
 
 TEST_F(MakingTest, AResultLateInTheTutorialDoesNotRewindIt) {

@@ -60,7 +60,7 @@ void Making::Start(const MonstereakInfo& plan, int price) {
     GameController::ReduceCoin(price);
     ConfigController::SetPlayerMsId(0);
     ConfigController::SetPlayerInsId(0);
-    mouldMain = intellMain = false;
+    ResetMainFlag();
 
     GameController::instance->SetHatchAnimState(true, true);
     monstereakInfo = making;

@@ -51,6 +51,7 @@ public:
     /// None for a pair that no list of the race names. `Start` has applied its rates; the message is the screens'.
     static std::optional<Combo> ComboOf(const std::string& race, const std::string& personality);
 
+    static void ResetMainFlag() { mouldMain = intellMain = false; }
     /// Saves the pick as made, with the totals. Call it when the leader's gains have been added, and no earlier.
     static void SaveLeader(LeaderPick pick, const Summoner& leader);
 

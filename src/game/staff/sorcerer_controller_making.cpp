@@ -68,7 +68,8 @@ void SorcererController::HatchStop(std::optional<WindowType> windowType) {
 }
 
 void SorcererController::HatchComplete() {
-    isHatching = isDo = Making::isOnHatch = Making::mouldMain = Making::intellMain = false;
+    isHatching = isDo = Making::isOnHatch = false;
+    Making::ResetMainFlag();
     contributeTime = Making::mainPowerRate = 1;
     Summoner::getFireRate = kFireRateAfterMaking;
 

@@ -30,6 +30,10 @@ Sprite RaceIcon(std::string_view kind) {
     return Resources::GetSprite(fmt::format("Icons/MRace/{}", RaceTable::GetMonsterIdByRace(kind)));
 }
 
+std::string TintedByChange(const std::string& text, int change) {
+    return change == 0 ? text : fmt::format("<color={}>{}</color>", change > 0 ? "#55f0a0" : "#ff7b84", text);
+}
+
 Text& AttributeTexts::operator[](Attribute attribute) const {
     constexpr std::array kNames{"textHp", "textAtk", "textDef", "textIntell", "textSpd", "textChr"};
     return TextNamed(holder, kNames.at(IndexOf(attribute)));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/graphics/sprite.h"
@@ -14,6 +15,9 @@ Sprite IconOf(Attribute attribute);
 Sprite IconOf(Ability ability);
 /// The medallion of the race with that key.
 Sprite RaceIcon(std::string_view kind);
+
+/// The text in green for a gain and in red for a loss.
+std::string TintedByChange(const std::string& text, int change);
 
 /// The texts "textHp", "textAtk", "textDef", "textIntell", "textSpd" and "textChr", anywhere below one object. The
 /// style AttributeGrid has them.

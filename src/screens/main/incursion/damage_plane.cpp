@@ -1,5 +1,6 @@
 #include "screens/main/incursion/damage_plane.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/slider.h"
@@ -7,9 +8,8 @@
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
 #include "game/field/monstereak.h"
+#include "game/rules/attributes.h"
 #include "game/rules/incursion_formulas.h"
-#include "screens/common/stat_texts.h"
-#include "screens/main/making/monster_texts.h"
 #include "screens/main/windows/ui_controller.h"
 
 namespace fc {
@@ -38,16 +38,23 @@ void DamagePlane::OnCreate() {
 void DamagePlane::InitMonstereak(Monstereak& monster) {
     monstereak = monster;
     monster.objD = Self();
-    monster.histoP = Find("Scroll View/Viewport/Content");
-    Attributes().Find<Image>("imgMonster").sprite = monster.mhsprite;
-    ShowMonsterSkills(*this, Attributes(), monster);
+    Init();
+}
+
+void DamagePlane::Init() {
+    monstereak->histoP = Find("Scroll View/Viewport/Content");
+    Attributes().Find<Image>("imgMonster").sprite = monstereak->mhsprite;
+    ShowSkills();
     UpdateMonsterText();
     ShowProgress();
 }
 
 void DamagePlane::UpdateMonsterText() {
-    ShowMonsterTraits(Attributes(), *monstereak);
-    AttributeTexts(Attributes()).Show(*monstereak);
+    constexpr std::array kTexts{"textHP", "textATK", "textDEF", "textIQ", "textSPD", "textCharm"};
+    ShowTraits(Attributes());
+    for (Attribute attribute : kAttributes) {
+        Attributes().Find<Text>(kTexts.at(IndexOf(attribute))).Set(AttributeOf(*monstereak, attribute));
+    }
 }
 
 void DamagePlane::ShowProgress() const {
@@ -69,13 +76,10 @@ bool DamagePlane::ArributesUpdate(int kills, int weekLive) {
         monstereak->GoToAnotherZone();
         monstereak->KillInRealTime(kills);
         WearDown(weekLive);
+        if (monstereak->fhp >= monstereak->fmhp) LogInfo("how come dose it here ...");
     }
     ShowProgress();
-    if (!monstereak->DoDamageEnd(kills)) return !wasSpent;
-
-    // Another card may tick in this same frame, and its result must not replace ours.
-    TimeController::isStop = true;
-    return false;
+    return !monstereak->DoDamageEnd(kills) && !wasSpent;
 }
 
 void DamagePlane::WearDown(int weekLive) const {
@@ -94,15 +98,19 @@ void DamagePlane::HpChangeTween(float curV, float endV, bool isReborn) {
     if (isReborn) StrikeOutRevive();
     TimeController::isStop = true;
 
+    const float from = ShareOfFullHp(curV);
+    const float to = ShareOfFullHp(endV);
     Image& marker = HpBar().Find<Image>("Mk");
-    marker.Self().anchoredPosition = {HpBar().Self().Size().x * ShareOfFullHp(endV), 0};
+    marker.Self().anchoredPosition = {HpBar().Self().Size().x * to, 0};
     const auto showHp = [this](float share) { HpBar().SetValue(share); };
     hpChange.Kill();
     hpChange = Animate()
                    .Sequence()
                    .Append(Animate().Fade(marker, 1, kMarkerFadeInSeconds))
-                   .Append(Animate().Number(ShareOfFullHp(curV), ShareOfFullHp(endV), kHpChangeSeconds, showHp))
-                   .OnComplete([this, endV, &marker] {
+                   .Append(Animate().Number(from, to, kHpChangeSeconds, showHp))
+                   .OnComplete([this, from, to, endV, &marker] {
+                       LogInfo("-- --c: {}", from);
+                       LogInfo("-- --e: {}", to);
                        TimeController::isStop = false;
                        monstereak->isReborning = false;
                        monstereak->fhp = endV;
@@ -112,13 +120,17 @@ void DamagePlane::HpChangeTween(float curV, float endV, bool isReborn) {
 
 void DamagePlane::StrikeOutRevive() const {
     if (IsRevive(monstereak->skill_A)) {
-        Attributes().Find("SkillA/Line").Show();
+        textSkill_A->Find("../Line").Show();
     } else if (IsRevive(monstereak->skill_B)) {
-        Attributes().Find("SkillB/Line").Show();
+        textSkill_B->Find("../Line").Show();
     }
 }
 
-void DamagePlane::ShowImgDead() { Attributes().Find("imgDead").Show(); }
+void DamagePlane::ShowImgDead() {
+    Attributes().Find("imgDead").Show();
+    // The card is about to go, and a skill's plate that is held now would never be released.
+    HideSkillInfo();
+}
 
 void DamagePlane::ShowResult() const {
     Ui().OpenWindow(WindowType::IncursionDoneWindow);

@@ -2,17 +2,19 @@
 /// makes it kill some and lose some hit points.
 #pragma once
 
-#include "engine/scene/component.h"
 #include "game/ports/scene_parts.h"
+#include "screens/main/making/monster_panel.h"
 #include "screens/main/windows/window_roles.h"
 
 namespace fc {
 
 class Slider;
 
-class DamagePlane : public Component, public DamageCard, public MonsterCard {
+class DamagePlane : public MonsterPanel, public DamageCard, public MonsterCard {
 public:
     void InitMonstereak(Monstereak& monster) override;
+    /// Fills the card.
+    void Init();
     void UpdateMonsterText() override;
     void HpChangeTween(float curV, float endV, bool isReborn) override;
     void ShowImgDead() override;
@@ -31,7 +33,6 @@ private:
     void StrikeOutRevive() const;
     void ShowResult() const;
 
-    Handle<Monstereak> monstereak;
     Tween hpChange;
 };
 

@@ -38,6 +38,11 @@ constexpr float kMonthSeconds = GameDate::kWeeksPerMonth * TimeController::weekT
 
 int DrawIn(std::pair<int, int> range) { return Random::Range(range.first, range.second + 1); }
 
+Sprite IconOf(Move move) {
+    constexpr std::array kPaths{"Icons/Move/rock", "Icons/Move/scissors", "Icons/Move/paper"};
+    return Resources::GetSprite(kPaths.at(static_cast<size_t>(move)));
+}
+
 std::string ForAMonth(const std::string& change) {
     return fmt::format("{}{}{}", change, kDefenceChange, Tr("%一个月"));
 }
@@ -126,17 +131,17 @@ void EncounterWin::BattleWin() {
     const int prestige = DrawIn(kWinPrestige);
     GameController::AddPrestige(prestige);
     TarkingdomController::ReduceDefValue(monstereak->tar, kDefenceChange, kMonthSeconds);
-    ShowResult(ForAMonth(Tr("地区防御下降")), prestige);
+    ShowResult("Won", ForAMonth(Tr("地区防御下降")), prestige);
 }
 
 void EncounterWin::BattleDraw() {
     GameController::AddPrestige(kDrawPrestige);
-    ShowResult(Wound(DrawIn(kDrawWound)), 0);
+    ShowResult("Drawn", Wound(DrawIn(kDrawWound)), kDrawPrestige);
 }
 
 void EncounterWin::BattleLose() {
     TarkingdomController::AddDefValue(monstereak->tar, kDefenceChange, kMonthSeconds);
-    ShowResult(Wound(DrawIn(kLossWound)) + ForAMonth(Tr("，地区防御上升")), 0);
+    ShowResult("Lost", Wound(DrawIn(kLossWound)) + ForAMonth(Tr("，地区防御上升")), 0);
 }
 
 std::string EncounterWin::Wound(int percent) {
@@ -144,12 +149,17 @@ std::string EncounterWin::Wound(int percent) {
     return Tr("怪兽扣减") + std::to_string(percent) + Tr("%血量");
 }
 
-void EncounterWin::ShowResult(const std::string& outcome, int reward) const {
+void EncounterWin::ShowResult(std::string_view verdict, const std::string& outcome, int prestige) const {
     Find("Choices").Hide();
     Find("resTipPanel").Show();
     Find<Text>("resTipPanel/textRes").Set(outcome);
-    Find("resTipPanel/textReword").SetActive(reward > 0);
-    Find<Text>("resTipPanel/textReword/textP").Set(reward);
+    Find("resTipPanel/textReword").SetActive(verdict == "Won");
+    Find<Text>("resTipPanel/textReword/textP").Set(prestige);
+    for (const Handle<Object>& banner : Find("resTipPanel/Verdicts").Children()) {
+        banner->SetActive(banner->name == verdict);
+    }
+    Find<Image>("resTipPanel/monsterMove").sprite = IconOf(monster.move);
+    Find<Image>("resTipPanel/warriorMove").sprite = IconOf(warrior.move);
 }
 
 void EncounterWin::RunAway() {

@@ -13,6 +13,10 @@ class EncounterWin : public Component, public EncounterScreen {
 public:
     void GetMonster(Monstereak& met) override;
 
+    /// Cues for the two blows of the clash, which have no sounds of their own.
+    static void playAtkSound1() {}
+    static void playAtkSound2() {}
+
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -27,8 +31,8 @@ private:
     void BattleLose();
     /// Notes a wound of that share of the full hit points, and describes it.
     std::string Wound(int percent);
-    /// `reward` is the prestige to boast of, if any.
-    void ShowResult(const std::string& outcome, int reward) const;
+    /// `verdict` names the banner to show.
+    void ShowResult(std::string_view verdict, const std::string& outcome, int prestige) const;
     void RunAway();
     void Close();
 

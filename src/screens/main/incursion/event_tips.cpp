@@ -1,5 +1,6 @@
 #include "screens/main/incursion/event_tips.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/text.h"
 #include "game/clock/time_controller.h"
@@ -23,8 +24,12 @@ void EventTips::OnCreate() {
 void EventTips::InitOrUpdateText(const RandomEventInfo& event, EventApplier apply, Handle<Monstereak> monster) {
     Find<Text>("Image/textTitle").Set(event.eventName);
     Find<Text>("Image/textContent").Set(WithEffectBelow(event.eventDesc));
-    actionOnClick = [event, apply = std::move(apply), monster] {
-        if (apply) apply(event, monster);
+    const bool isGlobal = event.eventType == RandomEventType::GlobalPhase;
+    if (!isGlobal && !monster) LogInfo("123:{}", event.eventName);
+    actionOnClick = [event, apply = std::move(apply), monster, isGlobal] {
+        if (!apply) return;
+        apply(event, monster);
+        LogInfo("{}", isGlobal ? "事件生效...1" : monster ? "事件生效...2" : "事件生效...3");
     };
 }
 

@@ -15,10 +15,9 @@ constexpr float kEmptyWeekHeight = 16;
 constexpr float kHeightTolerance = 0.01f;
 constexpr int kTicksPerWeek = 20;
 
-float HeightOfWeek(int killNum, int weekAlive, int firstWeekBlood) {
+float HeightOfWeek(int weekAlive, float rate) {
     if (weekAlive == 1) return kFirstWeekHeight;
-    if (firstWeekBlood <= 0) return kEmptyWeekHeight;
-    const float height = static_cast<float>(killNum) / static_cast<float>(firstWeekBlood) * kLaterWeekHeight;
+    const float height = rate * kLaterWeekHeight;
     return height > kHeightTolerance ? height : kEmptyWeekHeight;
 }
 
@@ -33,18 +32,28 @@ void HistogramRect::Init(int killNum, int weekAlive, int firstWeekBlood, Object&
     ObjD->UpdateMonsterText();
     if (weekAlive == 1 && killNum <= 0) return LogInfo("怪兽吃斋");
 
-    killsPerTick = std::max(killNum / kTicksPerWeek, 1);
-    topValue = HeightOfWeek(killNum, weekAlive, firstWeekBlood);
+    if (weekAlive != 1) LogInfo("--- firstTopNm ---{}", firstWeekBlood);
+    const float rate = firstWeekBlood > 0 ? static_cast<float>(killNum) / static_cast<float>(firstWeekBlood) : 0;
+    topNum = killNum;
+    topValue = HeightOfWeek(weekAlive, rate);
+    LogInfo("killNum : {}  rate : {}  topValue : {}  weekNum : {}", killNum, rate, topValue, weekAlive);
     ticking = Every(1, [this] { VauleUpdate(); });
 }
 
 void HistogramRect::VauleUpdate() {
-    if (TimeController::isStop || !ObjD) return;
-    if (TimeController::instance->Date() != orgDate) return ticking.Cancel();
+    if (!ObjD) return;
+    if (TimeController::isStop) return LogInfo("kanzli kanzheli 123");
+    if (TimeController::instance->Date() != orgDate) {
+        LogInfo("过了一周");
+        return ticking.Cancel();
+    }
 
+    LogInfo("---- VauleUpdate ----{}", weekLive);
     const bool isFull = topValue - Self().Size().y <= kHeightTolerance;
-    const bool goesOn = ObjD->ArributesUpdate(isFull ? 0 : killsPerTick, weekLive);
-    if (goesOn && !isFull) Self().sizeDelta.y += topValue / kTicksPerWeek;
+    const int kills = isFull ? 0 : std::max(topNum / kTicksPerWeek, 1);
+    if (!ObjD->ArributesUpdate(kills, weekLive) || isFull) return;
+    LogInfo("每秒 : {}", kills);
+    Self().sizeDelta.y += topValue / kTicksPerWeek;
 }
 
 }  // namespace fc

@@ -20,7 +20,8 @@ private:
     Handle<DamagePlane> ObjD;
     GameDate orgDate;
     int weekLive = 0;
-    int killsPerTick = 0;
+    /// The week's kills.
+    int topNum = 0;
     /// The height at which the week's kills are all made.
     float topValue = 0;
     Timer ticking;

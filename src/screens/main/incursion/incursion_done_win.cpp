@@ -1,5 +1,6 @@
 #include "screens/main/incursion/incursion_done_win.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -102,11 +103,15 @@ bool IncursionDoneWin::RollForIntelligence(const std::string& tar, int progress)
 }
 
 void IncursionDoneWin::Confirm() const {
+    LogInfo("确定");
     // The clock sets the staff back to work.
     TimeController::isStop = false;
     Self().Hide();
     Ui().UpdateEventText("");
-    if (!Ui().Hud().HasCards()) Ui().CreateObjSetBack();
+    if (!Ui().Hud().HasCards()) {
+        LogInfo("回来");
+        Ui().CreateObjSetBack();
+    }
 
     const bool isWorldConquered =
         ConfigController::GetTarZonePopulationByTarkingdomId(ConfigController::kZoneCount) <= 0;

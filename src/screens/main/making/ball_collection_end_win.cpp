@@ -42,7 +42,7 @@ void BallCollectionEndWin::OnEnable() {
     for (Attribute attribute : kAttributes) {
         const int bonus = BonusOf(attribute);
         AttributeOf(bonuses, attribute) = bonus;
-        AttributeTexts(Self())[attribute].Set((bonus > 0 ? "+" : "") + std::to_string(bonus));
+        AttributeTexts(Self())[attribute].Set(TintedByChange((bonus > 0 ? "+" : "") + std::to_string(bonus), bonus));
     }
 }
 

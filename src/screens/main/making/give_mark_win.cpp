@@ -1,5 +1,6 @@
 #include "screens/main/making/give_mark_win.h"
 
+#include "engine/base/log.h"
 #include "engine/widgets/text.h"
 #include "game/field/monstereak_controller.h"
 #include "game/sound/audio_controller.h"
@@ -16,6 +17,11 @@ constexpr float kUnveilAlpha = 1;
 
 }  // namespace
 
+void GiveMarkWin::GetScores(const JudgesMarks& marks) {
+    scores = marks;
+    for (int score : scores) LogInfo("--- ---{}", score);
+}
+
 void GiveMarkWin::OnCreate() {
     WhenClicked("btnNext", [this] { OnClick(); });
 }
@@ -29,7 +35,7 @@ void GiveMarkWin::OnEnable() {
         Judge(i).Find("ScoreMake").Hide();
         Judge(i).Find("WordMake").Hide();
     }
-    counting = StartRoutine(CountMarks());
+    StartRoutine(CountMarks());
 }
 
 Object& GiveMarkWin::Judge(size_t index) const { return Find("Mark" + std::to_string(index + 1)); }
@@ -46,17 +52,19 @@ void GiveMarkWin::ShowVerdict(size_t index) const {
 }
 
 Routine GiveMarkWin::CountMarks() {
-    for (size_t i = 0; i < scores.size(); ++i) {
-        co_await CountUp(RaiseScore(i), 0, scores[i]);
-        ShowVerdict(i);
+    for (initNum = 0; initNum < std::ssize(scores); ++initNum) {
+        co_await CountUp(RaiseScore(initNum), 0, scores[initNum]);
+        ShowVerdict(initNum);
     }
+    initNum = -1;
 }
 
 void GiveMarkWin::OnClick() {
     AudioController::StopUISound();
     AudioController::PlayUISoundEffect(AudioSound::UI_Drum);
-    if (counting.IsRunning()) {
-        counting.Stop();
+    if (initNum >= 0) {
+        StopAllRoutines();
+        initNum = -1;
         for (size_t i = 0; i < scores.size(); ++i) ShowVerdict(i);
     } else {
         Ui().CloseWindow(WindowType::GiveMakeWindow);

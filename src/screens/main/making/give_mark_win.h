@@ -10,7 +10,7 @@ class Text;
 
 class GiveMarkWin : public Component, public MarksScreen {
 public:
-    void GetScores(const JudgesMarks& marks) override { scores = marks; }
+    void GetScores(const JudgesMarks& marks) override;
 
 private:
     void OnCreate() override;
@@ -23,7 +23,8 @@ private:
     void OnClick();
 
     JudgesMarks scores{};
-    RoutineHandle counting;
+    /// The index of the mark that is being counted up; -1 when none is.
+    int initNum = -1;
 };
 
 }  // namespace fc

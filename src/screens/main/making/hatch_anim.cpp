@@ -1,5 +1,6 @@
 #include "screens/main/making/hatch_anim.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/sprite_animator.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
@@ -34,10 +35,18 @@ void HatchAnim::DeclareFields(Fields& fields) {
 
 void HatchAnim::OnCreate() {
     auto& animator = Get<SpriteAnimator>();
-    for (const auto& link : kChain)
+    for (const auto& link : kChain) {
         animator.AtEnd(link.first).Add(*this, [this, link] { HatchAnimChange(link.second); });
-    animator.AtEnd("spiritCollectStart").Add(*this, [] { SorcererController::instance->DrawSpBalls(); });
-    animator.AtEnd("spiritCollectEnd").Add(*this, SorcererController::CollectionEnd);
+    }
+    animator.AtEnd("spiritAttachStart").Add(*this, [] { LogInfo("fuling 结束"); });
+    animator.AtEnd("spiritCollectStart").Add(*this, [] {
+        LogInfo("开始 DrawSpBalls");
+        SorcererController::instance->DrawSpBalls();
+    });
+    animator.AtEnd("spiritCollectEnd").Add(*this, [] {
+        LogInfo("-- SpiritCollectEndComplete --");
+        SorcererController::CollectionEnd();
+    });
 }
 
 // A restored making shows the cauldron without starting a stage.
@@ -50,9 +59,22 @@ void HatchAnim::FirstAnimPlay() {
     SetTimeCountSate(false);
 }
 
+void HatchAnim::SpiritAttachStart() {
+    LogInfo("开始 fuling");
+    HatchAnimChange("spiritAttachStart");
+}
+
+void HatchAnim::InitiationStart() {
+    LogInfo("开始 启蒙");
+    HatchAnimChange("initiationStart");
+}
+
 void HatchAnim::HatchAnimChange(std::string_view clip) const { Get<SpriteAnimator>().Play(clip); }
 
-void HatchAnim::SpiritCollectStart() { OpenOrShut("spiritCollectStart", true); }
+void HatchAnim::SpiritCollectStart() {
+    LogInfo("开始 SpiritCollectStart");
+    OpenOrShut("spiritCollectStart", true);
+}
 
 void HatchAnim::SpiritCollectEnd() { OpenOrShut("spiritCollectEnd", false); }
 

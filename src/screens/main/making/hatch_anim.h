@@ -11,8 +11,9 @@ namespace fc {
 class HatchAnim : public Component, public Cauldron, public CauldronStages {
 public:
     void FirstAnimPlay() override;
-    void SpiritAttachStart() override { HatchAnimChange("spiritAttachStart"); }
-    void InitiationStart() override { HatchAnimChange("initiationStart"); }
+    void FirstAnimPlay(std::string_view clip) const { HatchAnimChange(clip); }
+    void SpiritAttachStart() override;
+    void InitiationStart() override;
     void TrainingStart() override { HatchAnimChange("trainingStart"); }
     void TrainingEnd() override { HatchAnimChange("trainingStartEnd"); }
     void HatchAnimChange(std::string_view clip) const;

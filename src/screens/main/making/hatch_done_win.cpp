@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/input_field.h"
@@ -17,7 +18,6 @@
 #include "platform/storage/stored_settings.h"
 #include "screens/common/stat_texts.h"
 #include "screens/main/hud/bottom_win.h"
-#include "screens/main/making/monster_texts.h"
 #include "screens/main/tutorial/guide_lines.h"
 #include "screens/main/windows/ui_controller.h"
 
@@ -33,8 +33,8 @@ void HatchDoneWin::OnEnable() {
     monstereak = MonstereakController::monsList.back();
     AudioController::PlayUISoundEffect(AudioSound::UI_Drum);
     Find<Text>("textName").Set(monstereak->name);
-    ShowMonsterTraits(Self(), *monstereak);
-    ShowMonsterSkills(*this, Self(), *monstereak);
+    ShowTraits(Find("Traits"));
+    ShowSkills();
     ShowAttributes();
     ShowPicture();
     Upload();
@@ -44,8 +44,8 @@ void HatchDoneWin::ShowAttributes() const {
     for (Attribute attribute : kAttributes) {
         const int value = AttributeOf(*monstereak, attribute);
         const int bonus = Ui().Hud().StrengthenBonus()[IndexOf(attribute)];
-        AttributeTexts(Self())[attribute].Set(bonus == 0 ? std::to_string(value)
-                                                         : fmt::format("{}({})", value - bonus, bonus));
+        const std::string brackets = bonus == 0 ? "" : TintedByChange(fmt::format("({})", bonus), bonus);
+        AttributeTexts(Self())[attribute].Set(fmt::format("{}{}", int64_t{value} - bonus, brackets));
     }
 }
 
@@ -86,6 +86,7 @@ void HatchDoneWin::Confirm() {
     const bool isTutorialsFirst = Tutorial::IsUpTo(GuidState::Incursion);
     monstereak->ConfirmResult();
     if (Monstereak::isSameToP) {
+        LogInfo("-- isSameToP --2");
         Ui().ShowTips(
             Tr("魔神大人！") + monstereak->tar +
             Tr("已制定出应急方案，将有效针对该组合的怪物。下次制造时需要更换怪物的个性组合，打他们一个措手不及！"));

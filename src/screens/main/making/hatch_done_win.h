@@ -1,13 +1,15 @@
 /// Presents the newest monster, lets the player rename it, and sends it off on its incursion.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "screens/main/making/monster_panel.h"
 
 namespace fc {
 
-class Monstereak;
+class HatchDoneWin : public MonsterPanel {
+public:
+    /// A cue for the unveiling; the drum sounds when the window opens, so there is nothing left for it to play.
+    static void SoundDongdongdong() {}
 
-class HatchDoneWin : public Component {
 private:
     void OnCreate() override;
     void OnEnable() override;
@@ -17,8 +19,6 @@ private:
     void Upload() const;
     void TakeTypedName();
     void Confirm();
-
-    Handle<Monstereak> monstereak;
 };
 
 }  // namespace fc

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/slider.h"
@@ -10,39 +12,23 @@
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
 #include "game/sound/audio_controller.h"
-#include "game/staff/sorcerer_controller.h"
 #include "screens/common/skill_texts.h"
 #include "screens/common/stat_texts.h"
 #include "screens/main/making/leader_figure.h"
 #include "screens/main/windows/ui_controller.h"
-#include "tables/config_controller.h"
 
 namespace fc {
 namespace {
 
 constexpr int kLeaderExp = 5;
-/// A summoner is tired once it has repeated its turn more often than this, and its first throw is that much weaker.
+/// A summoner is tired once it has repeated its turn more often than this.
 constexpr int kTirelessRepeats = 2;
-constexpr int kTirednessPenalty = 2;
 
 constexpr float kSkillBarSeconds = 1.2f;
 constexpr float kNoSkillBarSeconds = 0.5f;
 /// In percent; a failure stops the bar at a point from the first up to but not including the second.
 constexpr int kFullBar = 100;
 constexpr std::pair kFailedBar{40, 80};
-
-using Throws = std::array<Attribute, SorcererController::commboMainPowerNum>;
-
-Throws ThrowsOf(LeaderPick pick) {
-    if (pick == LeaderPick::Mould) return {Attribute::Atk, Attribute::Hp, Attribute::Spd};
-    return {Attribute::Def, Attribute::Intell, Attribute::Chr};
-}
-
-/// A leader's remarks: one for each throw, and one for the end.
-std::array<std::string, 4> DrawRemarks(int artNumber) {
-    return {ConfigController::GetMainPowerWordsA(artNumber), ConfigController::GetMainPowerWordsB(artNumber),
-            ConfigController::GetMainPowerWordsC(artNumber), ConfigController::GetMainPowerWordsD(artNumber)};
-}
 
 }  // namespace
 
@@ -52,6 +38,8 @@ void SkillTimeWin::DeclareFields(Fields& fields) {
     fields("figure", figure);
     fields("skillGiven", skillGiven);
     fields("skillGivenSlider", skillGivenSlider);
+    fields.Operation("ShowSkillInfo", [this] { ShowSkillInfo(); });
+    fields.Operation("HideSkillInfo", Action(HideSkillPopup));
 }
 
 void SkillTimeWin::OnCreate() {
@@ -66,19 +54,36 @@ void SkillTimeWin::OnCreate() {
 
 void SkillTimeWin::OnEnable() {
     pick = Making::intellMain ? LeaderPick::Initiation : LeaderPick::Mould;
-    gains = {};
-    Find<Text>("Frame/Ribbon/Text").Set(IsFirstPick() ? Tr("塑形强化主祭") : Tr("启蒙强化主祭"));
+    figure->monstereakInfo = {};
+    UpdateTitleText(IsFirstPick() ? Tr("塑形强化主祭") : Tr("启蒙强化主祭"));
     Find("mouldAttr").SetActive(IsFirstPick());
+    Find("imgTitle1").SetActive(IsFirstPick());
     Find("intellAttr").SetActive(!IsFirstPick());
-    for (Attribute attribute : ThrowsOf(pick)) AttributeTexts(GainPanel())[attribute].Set(0);
-    DescribeWhileHeld(*this, summPanel->Find("Skill"), static_cast<int>(pick), [this] { return SkillOnOffer(); });
+    Find("imgTitle2").SetActive(!IsFirstPick());
+    for (Attribute attribute : Throws()) GainText(attribute).Set(0);
     summPanel->Show();
     tutomGo->Hide();
     Find("btnConfirm").Show();
     Browse(1);
 }
 
-Object& SkillTimeWin::GainPanel() const { return Find(IsFirstPick() ? "mouldAttr" : "intellAttr"); }
+std::array<Attribute, SorcererController::commboMainPowerNum> SkillTimeWin::Throws() const {
+    if (IsFirstPick()) return {Attribute::Atk, Attribute::Hp, Attribute::Spd};
+    return {Attribute::Def, Attribute::Intell, Attribute::Chr};
+}
+
+Text& SkillTimeWin::GainText(Attribute attribute) const {
+    constexpr std::array kPaths{"mouldAttr/hp/Text",      "mouldAttr/atk/Text", "intellAttr/def/Text",
+                                "intellAttr/intell/Text", "mouldAttr/spd/Text", "intellAttr/chr/Text"};
+    return Find<Text>(kPaths.at(IndexOf(attribute)));
+}
+
+void SkillTimeWin::UpdateTitleText(const std::string& title) const { Find<Text>("Frame/Ribbon/Text").Set(title); }
+
+void SkillTimeWin::ShowSkillInfo() const {
+    LogInfo("-- ShowSkillInfo --");
+    ShowSkillPopup(SkillOnOffer(), static_cast<int>(pick));
+}
 
 // ---- Choosing
 
@@ -93,6 +98,7 @@ void SkillTimeWin::Browse(int direction) {
 }
 
 void SkillTimeWin::InitOrUpdateText() {
+    LogInfo("-- InitOrUpdateText --");
     summPanel->Find<Text>("textName").Set(summoner->name);
     summPanel->Find<Text>("textVocation").Set(summoner->vocationName);
     summPanel->Find<Image>("imgSumm").sprite = summoner->drawImg;
@@ -104,7 +110,9 @@ void SkillTimeWin::InitOrUpdateText() {
     summPanel->Find("Rate").SetActive(skill.has_value());
     if (skill) summPanel->Find<Text>("Rate/textRate").Set(fmt::format("{}%", skill->rate_s));
 
-    figure->SetWordsBalloon(IsTired() ? Tr("又是我，我好累啊...") : "");
+    const std::string complaint = IsTired() ? Tr("又是我，我好累啊...") : "";
+    if (!complaint.empty()) LogInfo("{}", complaint);
+    figure->SetWordsBalloon(complaint);
 }
 
 std::optional<SkillInfo> SkillTimeWin::SkillOnOffer() const {
@@ -138,39 +146,21 @@ bool SkillTimeWin::TakeTurn() {
 }
 
 Routine SkillTimeWin::Perform(bool isTired) {
-    const auto remarks = DrawRemarks(summoner->ArtNumber());
-    const int ability = IsFirstPick() ? summoner->abtMould : summoner->abtInitiation;
-    skillGiven->Hide();
-    SetTextTotemgo(Tr("属性赋予"));
-    figure->StartCasting(summoner->ArtNumber());
-
-    const Throws throws = ThrowsOf(pick);
-    for (size_t i = 0; i < throws.size(); ++i) {
-        const int gain = LeaderFigure::GetAttrValue(isTired && i == 0 ? ability - kTirednessPenalty : ability);
-        co_await figure->BallAnim(remarks[i], throws[i], gain);
-        AttributeOf(gains, throws[i]) = gain;
-        AttributeTexts(GainPanel())[throws[i]].Set(gain);
-        if (i + 1 == throws.size()) figure->StopCasting();
-        co_await figure->LetBallFade();
-    }
-
+    figure->init(*summoner, *this);
+    co_await figure->BallAnim(isTired);
     if (!summoner->skill_A && !summoner->skill_B) Find("btnConfirm").Show();
     co_await SetSkillToSumm();
-    figure->SetWordsBalloon(remarks.back());
+    figure->SayLastWords();
     Find("btnConfirm").Show();
 }
 
 Routine SkillTimeWin::SetSkillToSumm() {
     const auto skill = SkillOnOffer();
     SetTextTotemgo(IsFirstPick() ? Tr("尝试赋予主位技能") : Tr("尝试赋予逆位技能"));
-    Text& name = skillGiven->Find<Text>("Skill/Text");
-    ShowSkillName(name, skill);
-    if (!skill) name.Set(Tr("无技能"));
+    SetTextSkillGiven(skill);
     skillGiven->Find<Image>("Skill/Image").color = IsFirstPick() ? colors::kWhite : colors::kRed;
     Image& fill = skillGivenSlider->fill->Get<Image>();
     fill.color = colors::kWhite;
-    skillGivenSlider->SetValue(0);
-    skillGiven->Show();
 
     const int draw = skill ? Random::Range(1, kFullBar + 1) : 0;
     const bool willFail = skill && skill->rate_s < static_cast<float>(draw);
@@ -184,10 +174,21 @@ Routine SkillTimeWin::SetSkillToSumm() {
     summoner->GiveOneSkill(skill, static_cast<int>(pick), draw);
 }
 
-void SkillTimeWin::SetTextTotemgo(const std::string& text) { tutomGo->Find<Text>("textTotemgo").Set(text); }
+void SkillTimeWin::SetTextTotemgo(const std::string& text) {
+    tutomGo->Find<Text>("textTotemgo").Set(text);
+    const bool isGivingSkill = !Contains(text, Tr("属性赋予"));
+    skillGiven->SetActive(isGivingSkill);
+    if (!isGivingSkill) skillGivenSlider->SetValue(0);
+}
+
+void SkillTimeWin::SetTextSkillGiven(const std::optional<SkillInfo>& skill) const {
+    Text& name = skillGiven->Find<Text>("Skill/Text");
+    ShowSkillName(name, skill);
+    if (!skill) name.Set(Tr("无技能"));
+}
 
 void SkillTimeWin::Finish() {
-    Ui().AttributesInfoUpdate(gains);
+    Ui().AttributesInfoUpdate(figure->monstereakInfo);
     if (summoner) Making::SaveLeader(pick, *summoner);
     TimeController::isStop = false;
     Ui().CloseWindow(WindowType::SkillTimeWindow);

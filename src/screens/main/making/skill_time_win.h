@@ -8,15 +8,26 @@
 #include "game/making/making.h"
 #include "game/ports/window_screens.h"
 #include "game/rules/attributes.h"
+#include "game/staff/sorcerer_controller.h"
 
 namespace fc {
 
 class LeaderFigure;
 class Slider;
+class Text;
 
 class SkillTimeWin : public Component, public LeaderPickScreen {
 public:
+    bool IsFirstPick() const { return pick == LeaderPick::Mould; }
+    /// The attributes that this pick raises, in the order of their throws.
+    std::array<Attribute, SorcererController::commboMainPowerNum> Throws() const;
+    Text& GainText(Attribute attribute) const;
+
+    void UpdateTitleText(const std::string& title) const;
+    /// Names the step that the leader is at. The skill's bar shows at every step but that of the attributes.
     void SetTextTotemgo(const std::string& text) override;
+    void SetTextSkillGiven(const std::optional<SkillInfo>& skill) const;
+    void ShowSkillInfo() const;
 
     void DeclareFields(Fields& fields) override;
 
@@ -29,8 +40,6 @@ private:
     void InitOrUpdateText();
     std::optional<SkillInfo> SkillOnOffer() const;
     bool IsTired() const;
-    bool IsFirstPick() const { return pick == LeaderPick::Mould; }
-    Object& GainPanel() const;
 
     void Appoint();
     /// Counts the leader's turns in a row, and tells whether this one finds it tired.
@@ -51,7 +60,6 @@ private:
     int summIdx = 0;
     /// The leader who was confirmed last, in either pick.
     Handle<Summoner> summMould;
-    MonstereakInfo gains;
 };
 
 }  // namespace fc

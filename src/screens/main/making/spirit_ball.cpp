@@ -1,5 +1,6 @@
 #include "screens/main/making/spirit_ball.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/graphics/graphic.h"
 #include "engine/time/clock.h"
@@ -83,8 +84,10 @@ void SpBallEx::OnFrame() {
     Self().SetWorldPosition(centre + Slerp(from - centre, to - centre, progress));
     if (progress < 1) return;
     SetEnabled(false);
-    Self().DestroyAfter(kSecondsInCollector);
+    Destroy();
 }
+
+void SpBallEx::Destroy() const { Self().DestroyAfter(kSecondsInCollector); }
 
 void SpBallAttri::OnCreate() {
     Get<TouchArea>().onPress.Add(*this, [this] { Catch(); });
@@ -94,6 +97,7 @@ void SpBallAttri::SetFace(BallColor newColor, Attribute newAttribute) {
     color = newColor;
     attribute = newAttribute;
     Get<SpriteRenderer>().color = kTints.at(static_cast<size_t>(color));
+    LogInfo("-- SetAttrImg --{}", IndexOf(attribute) + 1);
     Find<SpriteRenderer>("img").sprite = IconOf(attribute);
 }
 

@@ -24,6 +24,10 @@ private:
 
 /// The flight, along an arc. It is disabled until the ball is caught.
 class SpBallEx : public Component {
+public:
+    /// Removes the ball after a short wait.
+    void Destroy() const;
+
 private:
     void OnFirstFrame() override;
     void OnFrame() override;

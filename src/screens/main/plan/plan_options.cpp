@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/resources.h"
+#include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "screens/common/btn_idx.h"
 #include "screens/main/plan/incursion_win.h"
-#include "engine/base/log.h"
-#include "engine/scene/fields.h"
 #include "tables/config_controller.h"
 
 namespace fc {

@@ -4,9 +4,9 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "framework/tr.h"
 #include "game/game_controller.h"
 #include "game/sound/audio_controller.h"
-#include "framework/tr.h"
 #include "tables/config_controller.h"
 
 namespace fc {

@@ -1,5 +1,6 @@
 #include "screens/main/plan/tar_info_win.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
@@ -7,7 +8,6 @@
 #include "screens/main/plan/incursion_win.h"
 #include "screens/main/plan/tar_map.h"
 #include "screens/main/windows/ui_controller.h"
-#include "engine/base/log.h"
 #include "tables/config_controller.h"
 
 namespace fc {

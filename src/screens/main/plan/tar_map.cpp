@@ -1,5 +1,6 @@
 #include "screens/main/plan/tar_map.h"
 
+#include "engine/base/strings.h"
 #include "engine/graphics/image.h"
 #include "engine/resources.h"
 #include "engine/scene/fields.h"
@@ -9,7 +10,6 @@
 #include "game/rules/incursion_formulas.h"
 #include "screens/main/plan/incursion_win.h"
 #include "screens/main/windows/ui_controller.h"
-#include "engine/base/strings.h"
 #include "tables/config_controller.h"
 
 namespace fc {
