@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
+#include "engine/graphics/sprite_animator.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
@@ -132,6 +133,7 @@ void SkillTimeWin::Appoint() {
     Ui().SetMainImg(summoner->imgHead, static_cast<int>(pick));
     summPanel->Hide();
     tutomGo->Show();
+    tutomGo->Find<SpriteAnimator>("Stage/Cauldron").Play(IsFirstPick() ? "mouldNow" : "initiationNow");
     Find("btnConfirm").Hide();
     StartRoutine(Perform(isTired));
 }
