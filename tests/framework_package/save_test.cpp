@@ -29,6 +29,15 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Hoard, owner, piles)
 
 struct Twin : Hoard {};
 
+struct Tree {
+    std::vector<Tree> branches;
+
+    template <class Archive>
+    void serialize(Archive& archive) {
+        archive(branches);
+    }
+};
+
 const Hoard kHoard{"度姆", {1, 2, 3}};
 
 std::string LittleEndian(size_t value) {
@@ -97,6 +106,28 @@ TEST_F(PackageSave, GivesNoneForATruncatedOversizedOrForeignFile) {
         EXPECT_EQ(LoadBytes(bytes), std::nullopt);
         EXPECT_THAT(log.Take(), HasSubstr(message));
     }
+}
+
+TEST_F(PackageSave, NeitherNestingNorAHugeFileExhaustsTheReader) {
+    constexpr size_t kCountBytes = 8;
+    const std::string bare = BinaryObject::Serialize(Tree{});
+    const auto loadLevels = [&](int levels, size_t branchesEach) {
+        std::string payload = bare.substr(0, bare.size() - kCountBytes);
+        for (int i = 0; i < levels; ++i) payload += LittleEndian(branchesEach) + LittleEndian(0);
+        folder.Write("Save/slot", FileOf(payload + std::string(kCountBytes, '\0')));
+        return Save().BinaryLoad<Tree>("slot").has_value() ? "loaded" : log.Take();
+    };
+    EXPECT_EQ(loadLevels(50, 1), "loaded");
+    EXPECT_THAT(loadLevels(50, 300), HasSubstr("more items")) << "each count is credible, but not their sum";
+    EXPECT_THAT(loadLevels(200'000, 1), HasSubstr("nested too deeply"));
+
+    Tree tall;
+    for (int i = 0; i < BinaryObject::kDeepestNesting; ++i) tall.branches = {tall};
+    EXPECT_FALSE(Save().BinarySave("slot", tall)) << "it could not be loaded again";
+
+    std::filesystem::resize_file(folder.Path() / "Save/slot", 4 * SaveComponent::kLargestPayload);
+    EXPECT_EQ(Save().BinaryLoad<Tree>("slot").has_value(), false);
+    EXPECT_THAT(log.Take(), HasSubstr("too large"));
 }
 
 TEST_F(PackageSave, UpdatesAnOlderSubVersionAndRefusesAnOlderMainVersion) {

@@ -12,10 +12,16 @@ namespace fc::package {
 
 class BinaryObject {
 public:
-    /// Knows how many bytes there are, and so which counts cannot be true.
+    /// Objects, containers and values each count as a level. Reading is recursive, so the stack sets a limit.
+    static constexpr int kDeepestNesting = 256;
+
+    /// Keeps damaged bytes from exhausting the stack or the memory.
     struct Reader : cereal::PortableBinaryInputArchive {
-        Reader(std::istream& stream, size_t size) : PortableBinaryInputArchive(stream), size(size) {}
-        size_t size;
+        Reader(std::istream& stream, size_t size) : PortableBinaryInputArchive(stream), itemsLeft(size) {}
+
+        /// Every item of every container takes a byte at least.
+        size_t itemsLeft;
+        int depth = 0;
     };
 
     template <class T>
@@ -43,11 +49,25 @@ public:
 
 namespace cereal {
 
-/// Called after a container's count has been read and before room is made for it.
-template <class Count>
-void epilogue(PortableBinaryInputArchive& archive, const SizeTag<Count>& count) {
-    const auto* reader = dynamic_cast<const fc::package::BinaryObject::Reader*>(&archive);
-    if (reader && count.size > reader->size) throw Exception("The save counts more items than it holds.");
+// The library calls these two around each thing that it reads.
+
+template <class T>
+void prologue(PortableBinaryInputArchive& archive, const T&) {
+    using fc::package::BinaryObject;
+    auto* reader = dynamic_cast<BinaryObject::Reader*>(&archive);
+    if (reader && ++reader->depth > BinaryObject::kDeepestNesting) throw Exception("The save is nested too deeply.");
+}
+
+template <class T>
+void epilogue(PortableBinaryInputArchive& archive, const T& read) {
+    auto* reader = dynamic_cast<fc::package::BinaryObject::Reader*>(&archive);
+    if (!reader) return;
+    --reader->depth;
+    // A container's count is checked here, before room is made for it.
+    if constexpr (std::same_as<T, SizeTag<size_type&>>) {
+        if (read.size > reader->itemsLeft) throw Exception("The save counts more items than it holds.");
+        reader->itemsLeft -= read.size;
+    }
 }
 
 }  // namespace cereal

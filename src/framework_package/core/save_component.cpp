@@ -16,6 +16,9 @@ using RuntimeUtilities::Zip;
 
 constexpr int kIntBytes = 4;
 constexpr int kByteBits = 8;
+/// Leaves room for the header, for a payload that grows when it is packed, and for a tail.
+constexpr size_t kLargestBinaryFile = 2 * SaveComponent::kLargestPayload;
+constexpr char kTooLarge[] = "The save is too large.";
 
 void AppendInt(std::string& bytes, int value) {
     for (int i = 0; i < kIntBytes; ++i) bytes += static_cast<char>(value >> (i * kByteBits));
@@ -31,10 +34,6 @@ int TakeInt(std::string_view& rest) {
     uint32_t value = 0;
     for (int i = 0; i < kIntBytes; ++i) value |= uint32_t{static_cast<uint8_t>(bytes[i])} << (i * kByteBits);
     return static_cast<int>(value);
-}
-
-void CheckSize(std::string_view payload) {
-    if (payload.size() > SaveComponent::kLargestPayload) throw std::runtime_error("The save is too large.");
 }
 
 }  // namespace
@@ -81,6 +80,10 @@ bool SaveComponent::Attempt(const Action& action) {
     }
 }
 
+void SaveComponent::CheckSize(std::string_view payload) {
+    if (payload.size() > kLargestPayload) throw std::runtime_error(kTooLarge);
+}
+
 void SaveComponent::Write(const std::string& fileName, std::string_view bytes) const {
     if (!Files::Replace(dirPath + fileName, bytes)) throw std::runtime_error("Cannot write " + dirPath + fileName);
 }
@@ -92,8 +95,6 @@ std::optional<std::string> SaveComponent::Read(const std::string& fileName) cons
 }
 
 void SaveComponent::WritePayload(const std::string& fileName, std::string_view bytes) const {
-    // What could not be loaded again must not take the place of what can.
-    CheckSize(bytes);
     const std::string packed = Zip::Compress(bytes);
     std::string file;
     for (const int field :
@@ -105,6 +106,9 @@ void SaveComponent::WritePayload(const std::string& fileName, std::string_view b
 }
 
 std::optional<SaveComponent::Payload> SaveComponent::ReadPayload(const std::string& fileName) const {
+    std::error_code hasNoSize;
+    const uintmax_t size = std::filesystem::file_size(dirPath + fileName, hasNoSize);
+    if (!hasNoSize && size > kLargestBinaryFile) throw std::runtime_error(kTooLarge);
     const std::optional<std::string> file = Read(fileName);
     if (!file) return std::nullopt;
 

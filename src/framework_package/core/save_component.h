@@ -37,7 +37,13 @@ public:
     /// A failure is logged, keeps the old file and gives false.
     template <class T>
     bool BinarySave(const std::string& fileName, const T& object) const {
-        return Attempt([&] { WritePayload(fileName, BinaryObject::Serialize(object)); });
+        return Attempt([&] {
+            const std::string bytes = BinaryObject::Serialize(object);
+            // What could not be loaded again must not take the place of what can.
+            CheckSize(bytes);
+            BinaryObject::Deserialize<T>(bytes);
+            WritePayload(fileName, bytes);
+        });
     }
 
     /// Nothing when the file is missing and, with a line in the log, when it is too old, damaged or no T. `update`
@@ -77,6 +83,7 @@ private:
 
     /// Logs an exception and gives false.
     static bool Attempt(const Action& action);
+    static void CheckSize(std::string_view payload);
     void Write(const std::string& fileName, std::string_view bytes) const;
     std::optional<std::string> Read(const std::string& fileName) const;
     void WritePayload(const std::string& fileName, std::string_view bytes) const;
