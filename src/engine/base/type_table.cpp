@@ -30,13 +30,15 @@ void TypeDescriptor::InvokeStatic(const std::string& method, const Arguments& ar
 
 std::unique_ptr<Reflected> TypeDescriptor::Construct(Tracked* argument) const {
     const Factory& factory = argument ? createWithArgument : create;
-    if (!factory)
+    if (!factory) {
         throw std::runtime_error(fullName + " has no constructor " + (argument ? "with" : "without") + " an argument");
+    }
 
+    // A factory may have something else made before its own object.
     struct Handover {
-        ~Handover() { underConstruction = nullptr; }
-    } const handover;
-    underConstruction = shared_from_this();
+        ~Handover() { underConstruction = outer; }
+        Type outer;
+    } const handover{std::exchange(underConstruction, shared_from_this())};
     return factory(argument);
 }
 

@@ -23,10 +23,16 @@ int EmptyBox(lua_State* lua) {
     return 0;
 }
 
+std::any WholeNumber(int64_t value) { return std::in_range<int>(value) ? std::any(static_cast<int>(value)) : value; }
+
 std::string TextAt(lua_State* lua, int index) {
     size_t length = 0;
     const char* text = lua_tolstring(lua, index, &length);
     return text ? std::string(text, length) : "a script failed with a value that is no text";
+}
+
+void CheckTableOnTop(lua_State* lua) {
+    if (!lua_istable(lua, -1)) throw std::invalid_argument("a table is expected");
 }
 
 /// Turns an exception into an error of the script. Lua's own errors are no std::exception, and pass.
@@ -61,8 +67,11 @@ std::any ScriptRef::Get(const std::string& key) const {
 void ScriptRef::Set(const std::any& key, const std::any& value) const {
     Interpreter& owner = Owner();
     owner.Protect([&] {
-        for (const std::any& operand : {std::any(*this), key, value}) owner.Push(operand);
-        lua_settable(owner.lua, -3);
+        owner.Push(*this);
+        CheckTableOnTop(owner.lua);
+        owner.Push(key);
+        owner.Push(value);
+        lua_rawset(owner.lua, -3);
         return std::any();
     });
 }
@@ -72,7 +81,7 @@ ScriptMembers ScriptRef::Members() const {
     ScriptMembers members;
     owner.Protect([&] {
         owner.Push(*this);
-        if (!lua_istable(owner.lua, -1)) throw std::invalid_argument("a table is expected");
+        CheckTableOnTop(owner.lua);
         for (lua_pushnil(owner.lua); lua_next(owner.lua, -2); lua_pop(owner.lua, 1)) {
             members.emplace_back(owner.Read(-2), owner.Read(-1));
         }
@@ -186,6 +195,8 @@ void Interpreter::Push(const std::any& value) {
         lua_pushboolean(lua, *truth);
     } else if (const auto* whole = std::any_cast<int>(&value)) {
         lua_pushinteger(lua, *whole);
+    } else if (const auto* large = std::any_cast<int64_t>(&value)) {
+        lua_pushinteger(lua, *large);
     } else if (const auto* real = std::any_cast<double>(&value)) {
         lua_pushnumber(lua, *real);
     } else if (const auto* single = std::any_cast<float>(&value)) {
@@ -222,10 +233,7 @@ std::any Interpreter::Read(int index) {
         case LUA_TNIL: return {};
         case LUA_TBOOLEAN: return static_cast<bool>(lua_toboolean(lua, index));
         case LUA_TNUMBER:
-            if (lua_isinteger(lua, index) && std::in_range<int>(lua_tointeger(lua, index))) {
-                return static_cast<int>(lua_tointeger(lua, index));
-            }
-            return lua_tonumber(lua, index);
+            return lua_isinteger(lua, index) ? WholeNumber(lua_tointeger(lua, index)) : lua_tonumber(lua, index);
         case LUA_TSTRING: return TextAt(lua, index);
         case LUA_TUSERDATA: return BoxAt(lua, index);
         default: return Refer(index);
@@ -254,7 +262,9 @@ int Interpreter::CallNative(lua_State* lua) {
     return Guarded(lua, [&] {
         Arguments arguments;
         for (int i = 1; i <= lua_gettop(lua); ++i) arguments.push_back(self.Read(i));
-        self.Push(std::any_cast<NativeFunction&>(BoxAt(lua, lua_upvalueindex(1)))(arguments));
+        // A copy: a function that a finalizer has brought back may have its box emptied while it runs.
+        const auto function = std::any_cast<NativeFunction>(BoxAt(lua, lua_upvalueindex(1)));
+        self.Push(function(arguments));
         return 1;
     });
 }

@@ -1,7 +1,8 @@
 /// A Lua state that can reach nothing but what it is given: no files, no processes, no native libraries, no loading of
 /// code. Values cross as std::any:
 ///
-///     nil: empty    boolean: bool    number: int or double    string: std::string    table, function: ScriptRef
+///     nil: empty    boolean: bool    string: std::string    table, function: ScriptRef
+///     number: int, int64_t when it is too large for that, or double
 ///
 /// A NativeFunction becomes a function. Any other native value travels in a box that only its methods can open.
 #pragma once
@@ -24,6 +25,7 @@ using ScriptMembers = std::vector<std::pair<std::any, std::any>>;
 class ScriptRef {
 public:
     std::any Get(const std::string& key) const;
+    /// The table's metatable has no say in it.
     void Set(const std::any& key, const std::any& value) const;
     /// A table's own keys and values, in no order.
     ScriptMembers Members() const;

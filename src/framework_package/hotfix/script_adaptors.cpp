@@ -11,8 +11,13 @@
 namespace fc::package {
 namespace {
 
+/// Sub-panels are released recursively, so a script must not chain them without end.
+constexpr int kDeepestGroup = 64;
+
 struct ScriptSide {
     ScriptRef self;
+    /// For a sub-panel: how many elements it lies within.
+    int depth = 0;
 };
 
 template <class Base>
@@ -81,9 +86,12 @@ struct OwnedGroup : IDisposable {
 };
 
 std::any CreateGroup(UIBase& owner, const Type& type, Object& object) {
+    const int depth = dynamic_cast<ScriptSide&>(owner).depth + 1;
+    if (depth > kDeepestGroup) throw std::invalid_argument("the sub-panels are nested too deeply");
     std::unique_ptr<UIGroupBase> created = type->CreateInstance<UIGroupBase>();
     UIGroupBase* group = created.get();
     if (!group) return {};
+    if (auto* script = dynamic_cast<ScriptSide*>(group)) script->depth = depth;
     owner.AddDependency(std::make_shared<OwnedGroup>(std::move(created)));
     group->BindSceneObject(object);
     return ScriptSideOf(group);

@@ -1,5 +1,6 @@
 #include "framework_package/hotfix/script_domain.h"
 
+#include "engine/base/strings.h"
 #include "framework_package/hotfix/script_adaptors.h"
 #include "framework_package/hotfix/script_binding.h"
 #include "framework_package/hotfix/script_library.h"
@@ -13,6 +14,13 @@ const std::string kAdaptorMember = "__adaptor";
 /// Weak, because a script class's descriptor refers to its table.
 void LinkType(const ScriptRef& classTable, const Type& type) { classTable.Set(kTypeMember, std::weak_ptr(type)); }
 
+/// Names of classes and templates become part of a file's path, and must not lead out of the templates' folder.
+const std::string& CheckName(const std::string& name, const std::string& what) {
+    const bool isSound = !Contains(name, "..") && name.find('\0') == std::string::npos;
+    if (!isSound) throw std::invalid_argument("that is no name of " + what);
+    return name;
+}
+
 std::vector<std::any> ReadAttributes(const std::any& given) {
     std::vector<std::any> attributes;
     if (!given.has_value()) return attributes;
@@ -21,7 +29,7 @@ std::vector<std::any> ReadAttributes(const std::any& given) {
         if (name == "ComponentConfig") {
             attributes.emplace_back(ComponentConfigAttribute{FromScript<std::string>(value)});
         } else if (name == "UITemplateName") {
-            attributes.emplace_back(UITemplateName{FromScript<std::string>(value)});
+            attributes.emplace_back(UITemplateName{CheckName(FromScript<std::string>(value), "a template")});
         } else {
             throw std::invalid_argument("there is no attribute " + name);
         }
@@ -48,7 +56,7 @@ ScriptRef DeclareClass(Types& declared, const std::string& fullName, const Scrip
     classTable.InheritFrom(base);
 
     const auto type = std::make_shared<TypeDescriptor>();
-    type->fullName = fullName;
+    type->fullName = CheckName(fullName, "a class");
     type->baseName = ExpectType(base)->fullName;
     type->attributes = ReadAttributes(attributes);
     type->create = type->createWithArgument = std::bind_front(Instantiate, classTable);
@@ -62,9 +70,11 @@ ScriptRef DeclareClass(Types& declared, const std::string& fullName, const Scrip
 ScriptDomain::ScriptDomain() {
     AddScriptLibrary(*interpreter);
     AddBaseClasses(*this);
-    const auto declare = [list = std::weak_ptr(declared)](const std::string& fullName, const ScriptRef& base,
-                                                          const std::any& attributes) {
-        return DeclareClass(*std::shared_ptr(list), fullName, base, attributes);
+    const auto declare = [domain = Handle(this)](const std::string& fullName, const std::any& base,
+                                                 const std::any& attributes) {
+        const auto* baseName = std::any_cast<std::string>(&base);
+        const ScriptRef baseTable = baseName ? domain->BaseTable(*baseName) : Expect<ScriptRef>(base, "a class");
+        return DeclareClass(domain->declared, fullName, baseTable, attributes);
     };
     interpreter->Globals().Set("class", Bind(declare));
 }
@@ -73,7 +83,7 @@ void ScriptDomain::LoadAssembly(std::string_view source) {
     try {
         interpreter->Run(source, "HotFix");
     } catch (const std::exception&) {
-        declared->clear();
+        declared.clear();
         throw;
     }
 }
@@ -81,7 +91,7 @@ void ScriptDomain::LoadAssembly(std::string_view source) {
 Types ScriptDomain::LoadedTypes() const {
     const auto native = std::ranges::find(TypeTable::Assemblies(), kNativeAssembly, &TypeTable::Assembly::fullName);
     Types types = native == TypeTable::Assemblies().end() ? Types() : native->types;
-    types.insert(types.end(), declared->begin(), declared->end());
+    types.insert(types.end(), declared.begin(), declared.end());
     return types;
 }
 
@@ -93,10 +103,14 @@ void ScriptDomain::Invoke(std::string_view className, const std::string& method,
 }
 
 void ScriptDomain::AddBaseClass(const Type& base, AdaptorFactory adaptor, const ScriptMembers& methods) {
-    const ScriptRef classTable = interpreter->NewTable(methods);
+    const ScriptRef classTable = BaseTable(base->fullName);
+    for (const auto& [name, method] : methods) classTable.Set(name, method);
     classTable.Set(kAdaptorMember, std::move(adaptor));
-    classTable.Set(kTypeMember, base->fullName);
     interpreter->Globals().Set(base->Name(), classTable);
+}
+
+ScriptRef ScriptDomain::BaseTable(const std::string& fullName) {
+    return baseTables.try_emplace(fullName, interpreter->NewTable({{kTypeMember, fullName}})).first->second;
 }
 
 }  // namespace fc::package

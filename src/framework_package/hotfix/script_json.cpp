@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "framework_package/hotfix/script_binding.h"
 #include "framework_package/hotfix/script_library.h"
@@ -22,11 +23,16 @@ bool IsList(const ScriptMembers& members) {
     });
 }
 
+bool IsWhole(const Json& number) {
+    return number.is_number_unsigned() ? std::in_range<int64_t>(number.get<uint64_t>()) : number.is_number_integer();
+}
+
 Json ToJson(const std::any& value, int depth) {
     CheckDepth(depth);
     if (!value.has_value()) return nullptr;
     if (const auto* truth = std::any_cast<bool>(&value)) return *truth;
     if (const auto* whole = std::any_cast<int>(&value)) return *whole;
+    if (const auto* large = std::any_cast<int64_t>(&value)) return *large;
     if (const auto* real = std::any_cast<double>(&value)) return *real;
     if (const auto* text = std::any_cast<std::string>(&value)) return *text;
 
@@ -44,10 +50,7 @@ std::any ToObject(Interpreter& scripts, const Json& json, int depth) {
     if (json.is_null()) return {};
     if (json.is_boolean()) return json.get<bool>();
     if (json.is_string()) return json.get<std::string>();
-    if (json.is_number()) {
-        const double number = json;
-        return json.is_number_integer() && ToInt(number) == number ? std::any(ToInt(number)) : number;
-    }
+    if (json.is_number()) return IsWhole(json) ? std::any(json.get<int64_t>()) : json.get<double>();
 
     const ScriptRef table = scripts.NewTable();
     int index = 0;

@@ -70,8 +70,9 @@ std::any LookUpText(const ScriptRef& toText, const Arguments& arguments) {
     const std::string key = FromScript<std::string>(arguments.at(0));
     if (arguments.size() == 1) return CoreMain::Loc->GS(key);
     std::vector<std::string> values;
-    for (size_t i = 1; i < arguments.size(); ++i)
+    for (size_t i = 1; i < arguments.size(); ++i) {
         values.push_back(FromScript<std::string>(toText.Call({arguments[i]})));
+    }
     return CoreMain::Loc->GS(key, values);
 }
 

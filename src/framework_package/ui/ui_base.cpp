@@ -39,7 +39,7 @@ void UIBase::Release() {
     RemoveAllReceivers();
     ReleaseLoads(handles);
     for (const auto& disposable : std::exchange(disposables, {})) {
-        if (disposable) disposed.emplace_back(disposable)->Dispose();
+        if (disposable) Faults::Contain([&] { disposed.emplace_back(disposable)->Dispose(); });
     }
     OnRelease();
 }

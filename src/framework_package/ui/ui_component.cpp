@@ -111,7 +111,10 @@ void UIComponent::LoadMask() {
 // ---- Opening
 
 void UIComponent::Open(const Type& type, OpenMode mode, UserData userData, Callback<UIFormBase> onOpen) {
-    if (type->nativeType == &typeid(MaskUIForm)) return LogWarning("The mask opens only under another form.");
+    // By name, as the pool goes by name and a script may declare any.
+    if (type->fullName == TypeTable::Of<MaskUIForm>()->fullName) {
+        return LogWarning("The mask opens only under another form.");
+    }
     Entry entry = Find(type);
     if (!entry) entry = StartLoadingToOpen(type, userData);
 
@@ -181,7 +184,7 @@ void UIComponent::AppendUIFormToOpenPool(const Entry& entry, bool passive) {
     }
     int position = 0;
     for (const Entry& open : Entries(openPool)) {
-        if (Holds(openPool, open)) open->uiFormBase->SortOrderChange(position++);
+        if (Holds(openPool, open)) Faults::Contain([&] { open->uiFormBase->SortOrderChange(position++); });
     }
 }
 
@@ -248,8 +251,9 @@ void UIComponent::Close(const Type& type, const CloseRequest& request) {
 }
 
 void UIComponent::CloseAll(bool ignoreLock) {
-    for (const Entry& entry : Unprotected(ignoreLock))
+    for (const Entry& entry : Unprotected(ignoreLock)) {
         CloseEntry(entry, {.ignoreOpenMode = true, .ignoreLock = ignoreLock});
+    }
     for (const Entry& entry : pool) entry->switchHandleUIForm.reset();
     switchedUIForms.clear();
 }
@@ -307,8 +311,8 @@ void UIComponent::DropSwitchLinksTo(const Entry& entry) {
 UIComponent::Entries UIComponent::Unprotected(bool ignoreLock) const {
     Entries entries = Reversed(pool);
     std::erase(entries, Find(TypeTable::Of<MaskUIForm>()));
-    if (!ignoreLock)
-        std::erase_if(entries, [](const Entry& entry) { return entry->uiFormBase && entry->uiFormBase->lock; });
+    if (ignoreLock) return entries;
+    std::erase_if(entries, [](const Entry& entry) { return entry->uiFormBase && entry->uiFormBase->lock; });
     return entries;
 }
 
