@@ -12,6 +12,7 @@
 #include "prototype/game/year_reword.h"
 #include "prototype/windows/demos/grid_overview.h"
 #include "prototype/windows/demos/respawn_demos.h"
+#include "prototype/windows/empty_hint.h"
 #include "prototype/windows/making/bottom_window.h"
 #include "prototype/windows/making/give_make_window.h"
 #include "prototype/windows/making/hatch_window.h"
@@ -36,7 +37,7 @@ void RegisterPrototypeComponents(ComponentRegistry& components) {
     components
         .Add<LogoScene, SplashScene, GlobalMgr, EventSystem, InputListener, CameraController, CameraControllerEx>();
     components.Add<CRootCrl, YearReword, SorcererEx, MapCrl, MapItem, DamageEffect, CommTip, TipsCrl>();
-    components.Add<SplashWindow, TipWindow, TopWindow, BottomWindow, DamagePanel, Histogram>();
+    components.Add<SplashWindow, TipWindow, TopWindow, BottomWindow, DamagePanel, Histogram, EmptyHint>();
     components.Add<HatchWindow, SubWindowSize, SubWindowKinds, SubWindowSp, SubWindowSkill, SubWindowTarget>();
     components.Add<GiveMakeWindow, TextNumScroll, CreationDoneWindow, BattleDoneWindow>();
     components.Add<SorcerersWindow, SorcererItem, PreHireWindow, HirePoolWindow, TrainWindow, GoodsItem, UseItem>();

@@ -3,6 +3,7 @@
 #include "prototype/game/game_event_manager.h"
 #include "prototype/game/human_zone_manager.h"
 #include "prototype/game/time_ctrl.h"
+#include "prototype/game/year_reword.h"
 #include "prototype/prototype_test.h"
 #include "prototype/windows/making/bottom_window.h"
 #include "prototype/windows/making/result_windows.h"
@@ -70,7 +71,7 @@ TEST_F(PrototypeMaking, AFinishedMonsterCanBeNeitherSweptAwayNorOvertaken) {
     Tap({"btnZone_1", "ZoneInfo/btnConfirm"});
     ExpectRefusal("HatchWindow/btnConfirm", "目前正在制造！");
     EXPECT_EQ(Wallet().coin, 9200);
-    Tap({"btnSorcerers", "SorcerersWindow/btnClose"});
+    EXPECT_FALSE(driver->IsShowing("HatchWindow")) << "it would hold the clock, and so the battle";
     EXPECT_TRUE(PlayUntil("Middle/btnConfirm", kLongestBattle));
 }
 
@@ -99,6 +100,7 @@ TEST_F(PrototypeMaking, AnEventHaltsTheWorkAndItsConfirmResumesOnlyARunningMakin
     ASSERT_TRUE(PlayUntil("EventBar/Button", kLongestMaking));
     driver->Step(20);
     EXPECT_EQ(TextOf("textPer"), "50%");
+    EXPECT_EQ(GameEventManager::Instance().GetCurEventName(), "喜事");
     Tap({"EventBar/Button"});
     ASSERT_TRUE(PlayUntil("btnNext", kLongestMaking));
 
@@ -127,7 +129,7 @@ TEST_F(PrototypeMaking, TheResultTellsOfEachBattleAfresh) {
 
 TEST_F(PrototypeMaking, RebirthGivesOneMoreLife) {
     SendMonster(0, 5, 6, 7, "重生");
-    EXPECT_GT(BottomWindow::Instance()->Battle().Tally().histogramCount, 8);
+    EXPECT_GT(BottomWindow::Instance()->Battle().GetHistogramCount(), 8);
     EXPECT_TRUE(driver->IsShowing("Failure"));
 }
 
@@ -157,6 +159,8 @@ TEST_F(PrototypeMaking, BattlesEndAlsoPastTheLastZoneAndWithNoZone) {
 TEST_F(PrototypeMaking, ALockedZoneAnswersWithATip) {
     Tap({"btnCreate", "btnCreate", "btnCreate", "btnAttackTarget", "btnZone_2"});
     EXPECT_TRUE(driver->IsShowing("MapTip"));
+    EXPECT_TRUE(driver->IsShowing("btnZone_2/Plate/Lock"));
+    EXPECT_FALSE(driver->IsShowing("btnZone_1/Plate/Lock"));
     EXPECT_FALSE(driver->IsShowing("ZoneInfo"));
     driver->Step(2.1);
     EXPECT_FALSE(driver->IsShowing("MapTip"));
@@ -178,6 +182,14 @@ TEST_F(PrototypeMaking, WindowsStopTheClockAndAnyCloseStartsIt) {
     EXPECT_EQ(TextOf("textYear") + TextOf("textMonth") + TextOf("textWeak"), "第2年1月第1周");
     Tap({"btnTrain", "Top/btnClose"});
     EXPECT_FALSE(PlayUntil("WordsPanel", 100)) << "a stop of the clock cancels the year's award";
+}
+
+TEST_F(PrototypeMaking, EachAwardGoesToTheFirstOfTheBest) {
+    DataManager::Instance().playerAndNPCNameTable = {"缺席", "甲", "乙", "丙"};
+    MonsterManager::Instance().monsterForReword = {
+        {"甲", {.charm = 50, .damage = 2}}, {"乙", {.charm = 90, .damage = 1}}, {"丙", {.charm = 90, .damage = 3}}};
+    EXPECT_EQ(YearReword::RewordGreat(RewordType::GreatCharm), "乙");
+    EXPECT_EQ(YearReword::RewordGreat(RewordType::Cataclysm), "丙");
 }
 
 TEST_F(PrototypeMaking, TheLotteryPicksTheRarestEventThatTheDrawReaches) {

@@ -72,7 +72,9 @@ TEST_F(PrototypeStaff, TheCarouselOutlastsItsLastCandidateAndTheSeatsRunOut) {
 
 TEST_F(PrototypeStaff, TheLastMemberGoesOnlyWhenConfirmedAndTheGameGoesOn) {
     Tap({"btnCreate", "btnSorcerer1", "imgSorcererItem(Clone)"});
-    Tap({"btnSorcerers", "btnTrain", "Top/btnClose", "btnFire", "CommTip/btnCancel"});
+    Tap({"btnSorcerers", "btnTrain"});
+    EXPECT_TRUE(driver->IsShowing("Goods/Empty/Remark"));
+    Tap({"Top/btnClose", "btnFire", "CommTip/btnCancel"});
     EXPECT_EQ(Staff().Count(), 1);
     Tap({"btnFire", "CommTip/btnConfirm", "btnMenu"});
     EXPECT_EQ(Staff().Count(), 0);
@@ -103,6 +105,7 @@ TEST_F(PrototypeStaff, EachPurchaseIsUsedOnceAndByItself) {
     Tap({"btnMenu", "btnStore", "item_1/btnBuy", "btnSure", "item_1/btnBuy", "btnSure"});
     Tap({"btnSorcerers", "btnTrain", "Goods(Clone)/Book/Toggle", "Goods/Button", "Goods/Button"});
     EXPECT_EQ(TextOf("SX/Number"), "112");
+    EXPECT_FALSE(driver->IsShowing("Goods/Empty/Remark"));
 
     Tap({"btnMenu", "btnStore", "item_3/btnBuy", "btnSure", "btnSorcerers", "btnTrain"});
     EXPECT_EQ(TextOf("Goods(Clone)/Bar/Name"), "捏泥入门");

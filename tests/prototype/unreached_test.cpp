@@ -1,9 +1,10 @@
-// What nothing in the game opens: five windows, the older bottom panel and the developer's components.
+// What nothing in the game opens: five windows, and the older making flow with its panel, cards and rows.
 
+#include "engine/widgets/text.h"
 #include "prototype/game/human_zone_manager.h"
 #include "prototype/prototype_test.h"
-#include "prototype/windows/demos/grid_overview.h"
 #include "prototype/windows/older/bottom_window0.h"
+#include "prototype/windows/staff/train_window.h"
 
 namespace fc::prototype {
 namespace {
@@ -84,13 +85,41 @@ TEST_F(PrototypeUnreached, AnOlderCardWearsItsMonsterDown) {
     EXPECT_EQ(TextOf("textDead") + TextOf("objDamage(Clone)/textLiveTime"), "已经挂了3周");
 }
 
-TEST(PrototypeGrid, DrawsNothingForAStepOfZero) {
-    GridOverview grid;
-    grid.gridSize = {2, 0, 1};
-    grid.showSub = true;
-    EXPECT_TRUE(grid.Lines().empty());
-    grid.largeStep = 1;
-    EXPECT_EQ(grid.Lines().size(), 2u + 3u + 6u);
+TEST_F(PrototypeUnreached, TheOlderPanelWearsTheFirstMonsterDownOnce) {
+    HumanZoneManager::Instance().CreateHumanZone(ZoneID::Asia);
+    const auto monster = MonsterManager::Instance().CreateMonster("小白", {.values = {4}});
+    BottomWindow0& panel = PlaceOlderPanel();
+    panel.DamageUpdate();
+    panel.DamageUpdate();
+    driver->Step(1.5);
+    EXPECT_EQ(monster->hp, 2);
+    driver->Step(10);
+    EXPECT_EQ(monster->hp, -1);
+}
+
+TEST_F(PrototypeUnreached, TheOlderRoutineContributesByTheThreePowers) {
+    Sorcerer& member = *Staff().Staff().front();
+    member.attackPower = 600;
+    // The phase routine sets the member to work for nine seconds.
+    member.MakePhaseContributions();
+    member.StartRoutine(member.MakeContributionStart());
+    driver->Step(20);
+    EXPECT_THAT(TextOf("textPer"), testing::AnyOf("8%", "9%", "10%"));
+    EXPECT_GE(std::stoi(ValueOf("objCreate/textATK")), 150);
+    EXPECT_EQ(ValueOf("objCreate/textDEF"), "0");
+}
+
+TEST_F(PrototypeUnreached, PlainRowsClaimOneMaterialEach) {
+    Object& window = Windows().OpenWindow(WindowID::TrainWindow)->Self();
+    Wallet().materItemList = {{.name = "黏土", .effectName = "很黏"}};
+    for (const char* name : {"First", "Second"}) {
+        Object& row = Object::Create(name, &window);
+        for (const char* text : {"itemName", "itemEffect"}) Object::Create(text, &row).Add<Text>();
+        row.Add<UseItem>();
+    }
+    driver->Step(0.1);
+    EXPECT_EQ(ValueOf("First/itemName") + ValueOf("First/itemEffect"), "黏土很黏");
+    EXPECT_EQ(ValueOf("Second/itemName"), "");
 }
 
 }  // namespace

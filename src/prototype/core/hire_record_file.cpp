@@ -4,6 +4,7 @@
 
 #include "platform/storage/files.h"
 #include "prototype/core/debug_helper.h"
+#include "prototype/windows/top_window.h"
 
 namespace fc::prototype {
 namespace {
@@ -26,6 +27,12 @@ void ForEachField(Record& record, Visit visit) {
     visit("wage", record.wage);
 }
 
+Json ToJson(const HireRec& record) {
+    Json hire;
+    ForEachField(record, [&](const char* key, const auto& value) { hire[key] = value; });
+    return hire;
+}
+
 platform::Path PathOf(std::string_view fileName) { return Files::WritableFolder() / fmt::format("{}.json", fileName); }
 
 /// Throws unless the file is missing or holds a list of hires.
@@ -40,11 +47,15 @@ Json ReadBook(const platform::Path& file) {
 
 }  // namespace
 
+HireRec HireOfToday() {
+    const auto top = TopWindow::Instance();
+    return top ? HireRec{top->TextYear(), top->TextMonth(), top->TextWeek()} : HireRec();
+}
+
 void WriteHireRec(const HireRec& record, std::string_view fileName) {
     const platform::Path file = PathOf(fileName);
     try {
-        Json hire;
-        ForEachField(record, [&](const char* key, const auto& value) { hire[key] = value; });
+        const Json hire = ToJson(record);
         DebugHelper::Log("hireObj:{}\n{}", hire.dump(), Files::WritableFolder().string());
 
         Json book = ReadBook(file);
@@ -72,6 +83,10 @@ std::vector<HireRec> ReadHireRec(std::string_view fileName) {
         LogError("{} cannot be read: {}", file.string(), error.what());
     }
     return records;
+}
+
+void JsonTest() {
+    DebugHelper::LogError("Json test: {}", Json{{"HireAndFireRec", Json::array({ToJson(HireOfToday())})}}.dump());
 }
 
 }  // namespace fc::prototype

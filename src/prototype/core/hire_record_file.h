@@ -11,7 +11,13 @@ namespace fc::prototype {
 
 inline constexpr std::string_view kRecordFileName = "VRZRec";
 
+/// A record with nothing in it but the date that the top panel shows.
+HireRec HireOfToday();
+
 void WriteHireRec(const HireRec& record, std::string_view fileName = kRecordFileName);
 std::vector<HireRec> ReadHireRec(std::string_view fileName = kRecordFileName);
+
+/// A developer's check: logs how a hire of today would be written.
+void JsonTest();
 
 }  // namespace fc::prototype

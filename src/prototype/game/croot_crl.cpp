@@ -78,11 +78,16 @@ void CRootCrl::CandyFade(float rate) const {
     Flame(num).Get<Graphic>().color = {grey, grey, grey};
 }
 
-void CRootCrl::ShowEventBar(AttributeValues& totals) const {
+bool CRootCrl::GetGameEvent(AttributeValues& totals) const {
     const GameEvent* event = GameEventManager::Instance().ShowGameEvent(totals);
-    if (!event) return;
+    if (!event) return false;
     Find<Text>("EventBar/Cotent").Set(event->name);
     Find<Text>("EventBar/Content").Set(event->content);
+    return true;
+}
+
+void CRootCrl::ShowEventBar(AttributeValues& totals) const {
+    if (!GetGameEvent(totals)) return;
     Find("EventBar").Show();
     TimeCtrl::Instance().StopTimeElapse();
     SorcererManager::Instance().AllManStopMakeContributtions();

@@ -36,6 +36,8 @@ private:
     void OnCreate() override;
 
     Object& Flame(int num) const;
+    /// Draws an event and writes it on the bar. False when none happens.
+    bool GetGameEvent(AttributeValues& totals) const;
     void ConfirmEvent() const;
     void ConfirmZone() const;
 };

@@ -42,10 +42,14 @@ Routine ObjDamage::Fight(Handle<Monster> monster) {
 
 void ObjDamageEx::OnFirstFrame() {
     Find<Slider>("objAttributes/Slider").SetValue(1);
+    SetCurMonsterMhp();
+}
+
+void ObjDamageEx::SetCurMonsterMhp() {
     if (const auto monster = MonsterManager::Instance().Newest()) curMonsterMhp = monster->hp;
 }
 
-void ObjDamageEx::OnFrame() {
+void ObjDamageEx::HpSliderUpdate() const {
     const auto monster = MonsterManager::Instance().Newest();
     if (!monster) return;
     const float share = curMonsterMhp > 0 ? static_cast<float>(monster->hp) / static_cast<float>(curMonsterMhp) : 0;

@@ -16,7 +16,10 @@ class ObjDamage : public Component {
 /// A card's bar of the newest monster's hit points, as a share of what it had when the card started.
 class ObjDamageEx : public Component {
     void OnFirstFrame() override;
-    void OnFrame() override;
+    void OnFrame() override { HpSliderUpdate(); }
+
+    void SetCurMonsterMhp();
+    void HpSliderUpdate() const;
 
     int curMonsterMhp = 0;
 };

@@ -5,11 +5,13 @@
 #include "prototype/core/camera_shock.h"
 #include "prototype/core/data_manager.h"
 #include "prototype/core/debug_helper.h"
+#include "prototype/game/ranking.h"
 
 namespace fc::prototype {
 namespace {
 
 constexpr int kEventRows = 5;
+constexpr int kCertain = 100;
 constexpr int kFixedEffect = 8;
 constexpr int kFixedPoints = 10;
 constexpr Attribute kFixedTargets[] = {kHp, kAtk, kDef};
@@ -70,7 +72,7 @@ const GameEvent* GameEventManager::Draw(GameEvent::Phase phase) {
     DebugHelper::Log("===================ShowGameEvent{}==================", static_cast<int>(phase));
     int chance = 0;
     for (const auto& [number, event] : gameEventMap) chance = SaturatingAdd(chance, event.probability);
-    if (chance < Random::Range(1, 101)) return nullptr;
+    if (chance < Random::Range(1, kCertain + 1)) return nullptr;
 
     DebugHelper::Log("===================ShowGameEvent{} willEvent==================", static_cast<int>(phase));
     const int pick = GetRangeEventIndex();
@@ -82,13 +84,22 @@ const GameEvent* GameEventManager::Draw(GameEvent::Phase phase) {
 }
 
 int GameEventManager::GetRangeEventIndex() const {
-    // Of events with one chance, the first stands for all.
-    std::map<int, int> numberByChance;
-    for (const auto& [number, event] : gameEventMap) numberByChance.emplace(event.probability, number);
-    if (numberByChance.empty()) return -1;
+    std::vector<int> numbers;
+    std::vector<int> chances;
+    for (const auto& [number, event] : gameEventMap) {
+        numbers.push_back(number);
+        chances.push_back(event.probability);
+    }
+    DebugHelper::Log("subprobability.Count: {}", chances.size());
+    if (chances.empty()) return -1;
 
-    const auto picked = numberByChance.lower_bound(Random::Range(1, numberByChance.rbegin()->first));
-    const int number = picked == numberByChance.end() ? -1 : picked->second;
+    const std::vector<int> order = SortIndex(chances);
+    const int draw = Random::Range(1, chances[order.front()]);
+    int number = -1;
+    for (const int position : order) {
+        // Of events with one chance, the first stands for all.
+        if (chances[position] >= draw) number = numbers[std::ranges::find(chances, chances[position]) - chances.begin()];
+    }
     DebugHelper::Log("GetRangeEventIndex: {}", number);
     return number;
 }
@@ -98,18 +109,49 @@ void GameEventManager::EventEffect(const GameEvent& event, AttributeValues& tota
     if (event.property == GameEvent::Property::Good && code == kFixedEffect) Bless(totals);
     if (event.property != GameEvent::Property::Bad) return;
 
-    DebugHelper::Log("====_GameEventMap[idx].effect===={} {}", code.value_or(-1), code ? "" : event.effect);
+    EventEffect(event);
     if (code == kFixedEffect) Curse(totals);
     if (!code) HitOne(event.effect, totals);
 }
 
-const GameEvent* GameEventManager::GetCurEvent() const {
-    if (!gameEventMap.contains(curIndex)) {
+void GameEventManager::EventEffect(const GameEvent& event) {
+    if (event.property != GameEvent::Property::Bad) return;
+    const std::optional<int> code = ParseInt(event.effect);
+    DebugHelper::Log("====_GameEventMap[idx].effect===={} {}", code.value_or(-1), code ? "" : event.effect);
+}
+
+int GameEventManager::GetCurIndex() const {
+    if (curIndex == -1) {
         DebugHelper::LogError("当前没有事件发生");
-        return nullptr;
+    } else {
+        DebugHelper::Log("当前事件索引：{}", curIndex);
     }
-    DebugHelper::Log("当前事件索引：{}", curIndex);
-    return &gameEventMap.at(curIndex);
+    return curIndex;
+}
+
+const GameEvent* GameEventManager::CurEvent() const {
+    const auto found = gameEventMap.find(GetCurIndex());
+    return found == gameEventMap.end() ? nullptr : &found->second;
+}
+
+int GameEventManager::GetCurEventPhase() const {
+    const GameEvent* event = CurEvent();
+    return event ? static_cast<int>(event->phase) : -1;
+}
+
+int GameEventManager::GetCurEventProperty() const {
+    const GameEvent* event = CurEvent();
+    return event ? static_cast<int>(event->property) : -1;
+}
+
+std::string GameEventManager::GetCurEventEffect() const {
+    const GameEvent* event = CurEvent();
+    return event ? event->effect : "";
+}
+
+std::string GameEventManager::GetCurEventName() const {
+    const GameEvent* event = CurEvent();
+    return event ? event->name : "";
 }
 
 }  // namespace fc::prototype

@@ -32,18 +32,26 @@ public:
     /// Draws an event of the battle; these have no effect.
     const GameEvent* ShowGameEvent();
     static void EventEffect(const GameEvent& event, AttributeValues& totals);
+    /// For an event of the battle: only logs what a bad one would do.
+    static void EventEffect(const GameEvent& event);
 
     /// The row number of the event with the smallest chance that a draw below the largest chance does not pass, so
     /// rare events come up more often than their chances say. -1 when there is none.
     int GetRangeEventIndex() const;
-    /// The event drawn last, or null.
-    const GameEvent* GetCurEvent() const;
+
+    // Of the event drawn last; -1 or empty while there is none.
+    int GetCurIndex() const;
+    int GetCurEventPhase() const;
+    int GetCurEventProperty() const;
+    std::string GetCurEventEffect() const;
+    std::string GetCurEventName() const;
 
     /// By row number.
     std::map<int, GameEvent> gameEventMap;
 
 private:
     const GameEvent* Draw(GameEvent::Phase phase);
+    const GameEvent* CurEvent() const;
 
     int curIndex = -1;
 };

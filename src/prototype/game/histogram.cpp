@@ -55,6 +55,7 @@ void Histogram::AddSecond() {
     DebugHelper::Log("破坏数量：{} 每秒破坏：{}", tally->damgeNum, damage);
 
     const float height = Self().scale.y += tally->rate;
+    DebugHelper::Log("{} {}", TimeCtrl::Instance().weekNum, height);
     auto& total = Find<Text>("Text");
     total.Set(tally->damgeNum);
     // The number stands on its side, and keeps its length however flat the bar is.

@@ -44,14 +44,10 @@ void Sorcerer::Become(const SorcererConf& row) {
 void Sorcerer::OnFirstFrame() {
     const auto animator = Self().TryGet<SpriteAnimator>();
     if (!animator) return;
-    animator->AtEnd("idle2").Add(*this, [this] { PlayClip("idle1"); });
-
-    const auto fidget = [this] {
-        if (!TopWindow::IsMaking()) PlayClip("idle2");
-    };
-    After(kFirstFidgetDelay, [this, fidget] {
-        fidget();
-        Every(kFidgetInterval, fidget);
+    animator->AtEnd("idle2").Add(*this, [this] { StartIdleAnim1(); });
+    After(kFirstFidgetDelay, [this] {
+        StartIdleAnim2();
+        Every(kFidgetInterval, [this] { StartIdleAnim2(); });
     });
 }
 
@@ -62,14 +58,16 @@ bool Sorcerer::GainExperience() {
     const bool rises = exp > kFullExp && level < kTopLevel;
     exp = rises ? 0 : std::min(exp, kFullExp);
     DebugHelper::Log("升级: {} {} {}", before, exp, exp / kFullExp);
-    if (!rises) return false;
+    if (rises) LevelUp();
+    return rises;
+}
 
+void Sorcerer::LevelUp() {
     ++level;
     wage = SaturatingAdd(wage, kWagePerLevel);
     for (int* ability : {&moulding, &spiritattach, &initiation, &training}) {
         *ability = SaturatingAdd(*ability, kAbilityPerLevel);
     }
-    return true;
 }
 
 void Sorcerer::LogPowers() const {
@@ -80,6 +78,10 @@ void Sorcerer::PlayClip(std::string_view clip) const {
     if (const auto animator = Self().TryGet<SpriteAnimator>()) animator->Play(clip);
 }
 
+void Sorcerer::StartIdleAnim2() const {
+    if (!TopWindow::IsMaking()) PlayClip("idle2");
+}
+
 void Sorcerer::StartHatchAnim() const {
     PlayClip("hatch");
     if (workEffect) workEffect->Show();
@@ -87,7 +89,7 @@ void Sorcerer::StartHatchAnim() const {
 
 void Sorcerer::StopHatchAnim() const {
     if (workEffect) workEffect->Hide();
-    PlayClip("idle1");
+    StartIdleAnim1();
 }
 
 void Sorcerer::InitSmoke() {
@@ -102,7 +104,7 @@ void Sorcerer::InitSmoke() {
     animator.AtFrame(clipName, RoundToInt((clip.Seconds() - kSwapLead) * clip.framesPerSecond)).Add(*this, [this] {
         if (showingUp == this) ShowOrHide();
     });
-    animator.AtEnd(clipName).Add(*this, [this] { smoke->Hide(); });
+    animator.AtEnd(clipName).Add(*this, [this] { SmokeHide(); });
 }
 
 void Sorcerer::ShowUp() {
@@ -139,18 +141,6 @@ void Sorcerer::GetContributeEffect(Attribute attribute, int points) const {
         .Append(tweener.LocalMoveY(effect, kLeapHeight, kLeapSeconds).SetEase(Ease::Linear))
         .Append(tweener.LocalMoveY(effect, kTopHeight, kDriftSeconds))
         .OnComplete([&effect] { effect.Destroy(); });
-}
-
-void Sorcerer::SetAblaze(bool ablaze) const {
-    constexpr Vec2 kFirePosition{0, 0.81f};
-    constexpr float kAblazeSpeed = 1.5f;
-
-    if (ablaze) {
-        ResourcesManager::Instantiate("UI/Prefebs/Effect/bigFire", Self()).SetLocalPosition(kFirePosition);
-    } else if (const auto fire = Self().TryFind("bigfire(Clone)")) {
-        fire->Destroy();
-    }
-    if (const auto animator = Self().TryGet<SpriteAnimator>()) animator->speed = ablaze ? kAblazeSpeed : 1;
 }
 
 void SorcererEx::DeclareFields(Fields& fields) {

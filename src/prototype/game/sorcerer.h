@@ -70,14 +70,18 @@ public:
 private:
     void OnFirstFrame() override;
 
+    void LevelUp();
     void PlayClip(std::string_view clip) const;
+    void StartIdleAnim1() const { PlayClip("idle1"); }
+    /// A fidget, between makings only.
+    void StartIdleAnim2() const;
     void StartHatchAnim() const;
     void StopHatchAnim() const;
     void InitSmoke();
     void ShowOrHide() const;
+    void SmokeHide() const { smoke->Hide(); }
     /// The "+N" that rises over the figure.
     void GetContributeEffect(Attribute attribute, int points) const;
-    void SetAblaze(bool ablaze) const;
 
     Routine MakeContributionStartEx();
     Routine MakePhaseContributionStart();

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/graphics/graphic.h"
+#include "engine/graphics/sprite_animator.h"
 #include "prototype/core/debug_helper.h"
 #include "prototype/core/hire_record_file.h"
 #include "prototype/windows/top_window.h"
@@ -14,13 +15,15 @@ constexpr Vec2 kPlaceOnSeat{0, 3.57f};
 constexpr char kNoSkill[] = "无";
 
 void RecordHire(const Sorcerer& member) {
-    HireRec record{.level = member.level, .vocation = member.strVocation, .name = member.name};
-    if (const auto top = TopWindow::Instance()) {
-        record.year = top->TextYear();
-        record.month = top->TextMonth();
-        record.week = top->TextWeek();
-    }
+    HireRec record = HireOfToday();
+    record.level = member.level;
+    record.vocation = member.strVocation;
+    record.name = member.name;
     WriteHireRec(record);
+}
+
+void SetAnimationSpeed(const Sorcerer& member, float speed) {
+    if (const auto animator = member.Self().TryGet<SpriteAnimator>()) animator->speed = speed;
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ Handle<Sorcerer> SorcererManager::CreateSorcererEx(const SorcererConf& conf) {
     DebugHelper::Log("sorcerer sprite:{}", member.Picture().Path());
 
     member.portraitKey = nextPortraitKey++;
-    littleImg[member.portraitKey] = member.Picture();
+    GetLittleAndHeadImg(member.portraitKey, member.Picture());
     if (Count() > 0) RecordHire(member);
     sorcererList.emplace_back(member);
     if (TopWindow::IsMaking()) member.MakeContributions();
@@ -77,10 +80,12 @@ void SorcererManager::FireTheSorcerer(std::string_view name) {
     const auto member = TryGetSorcerer(name);
     if (!member) return;
     if (const auto seat = member->Self().Parent(); seat && seat->tag != Sorcerer::kParentTag) seat->Hide();
-    std::erase(sorcererList, member);
+    RemoveSorcererInList(name);
     member->Self().Destroy();
     DebugHelper::Log("链表呢？ {}", Count());
 }
+
+void SorcererManager::RemoveSorcererInList(std::string_view name) { std::erase(sorcererList, TryGetSorcerer(name)); }
 
 const std::vector<Handle<Sorcerer>>& SorcererManager::Staff() {
     std::erase_if(sorcererList, [](const auto& member) { return !member; });
@@ -104,6 +109,18 @@ std::string SorcererManager::DrawOneSkill(int num) {
     if (Staff().empty()) return kNoSkill;
     const Sorcerer& newest = *Staff().back();
     return num == 1 ? newest.skillname1 : num == 2 ? newest.skillname2 : kNoSkill;
+}
+
+void SorcererManager::GetSurperState(const Sorcerer& member) {
+    constexpr Vec2 kFirePosition{0, 0.81f};
+    constexpr float kAblazeSpeed = 1.5f;
+    ResourcesManager::Instantiate("UI/Prefebs/Effect/bigFire", member.Self()).SetLocalPosition(kFirePosition);
+    SetAnimationSpeed(member, kAblazeSpeed);
+}
+
+void SorcererManager::GiveSurperState(const Sorcerer& member) {
+    if (const auto fire = member.Self().TryFind("bigfire(Clone)")) fire->Destroy();
+    SetAnimationSpeed(member, 1);
 }
 
 void SorcererManager::AllManGiveSurperState() { ForEachMember(&Sorcerer::LeaveSuperState); }

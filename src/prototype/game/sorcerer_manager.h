@@ -15,6 +15,9 @@ public:
     /// The older way, with no table row and no seat.
     Handle<Sorcerer> CreateSorcerer(const std::string& name, VocationID vocation);
     void FireTheSorcerer(std::string_view name);
+    /// Strikes the member off the staff, and leaves its figure where it is.
+    void RemoveSorcererInList(std::string_view name);
+    void GetLittleAndHeadImg(int portraitKey, Sprite picture) { littleImg[portraitKey] = picture; }
 
     /// In hiring order.
     const std::vector<Handle<Sorcerer>>& Staff();
@@ -24,6 +27,10 @@ public:
     Handle<Sorcerer> GetSorcerer(std::string_view name);
     /// The first or the second skill of the member hired last.
     std::string DrawOneSkill(int num);
+
+    // These light and put out the fire of the super state.
+    static void GetSurperState(const Sorcerer& member);
+    static void GiveSurperState(const Sorcerer& member);
 
     void AllManGiveSurperState();
     void AllManStopMakeContributtions();

@@ -80,13 +80,13 @@ void Sorcerer::StepSuperState(int roll) {
         if (++*superTicks > kSuperStateTicks) LeaveSuperState();
     } else if (roll < kSuperStateRolls) {
         superTicks = 0;
-        SetAblaze(true);
+        SorcererManager::GetSurperState(*this);
     }
 }
 
 void Sorcerer::LeaveSuperState() {
     superTicks.reset();
-    SetAblaze(false);
+    SorcererManager::GiveSurperState(*this);
 }
 
 void Sorcerer::PostPercent(float percent) {

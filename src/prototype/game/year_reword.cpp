@@ -9,6 +9,7 @@
 #include "prototype/game/croot_crl.h"
 #include "prototype/game/monster_manager.h"
 #include "prototype/game/npc_manager.h"
+#include "prototype/game/ranking.h"
 #include "prototype/game/sorcerer_manager.h"
 #include "prototype/game/time_ctrl.h"
 #include "prototype/windows/top_window.h"
@@ -35,9 +36,9 @@ constexpr Line kSpeech[] = {
 
 constexpr float kSlideSeconds = 0.5f;
 
-std::string WinnerLine(RewordType type) {
-    const std::string lord = YearReword::Winner(type);
-    DebugHelper::Log("=={}==name: {}", type == RewordType::GreatCharm ? "RewordGreatCharm" : "RewordGreat", lord);
+/// The line that names an award's winner.
+std::string BornReword(RewordType type) {
+    const std::string lord = YearReword::RewordGreat(type);
     return fmt::format("魔王 {} 所制造的 {}! 恭喜他获奖！", lord, NPCManager::Instance().npcMap[lord].monsterName);
 }
 
@@ -59,17 +60,27 @@ void YearReword::Begin() {
     slide = Animate().AnchoredMove(Self(), {0, orginPos.y}, kSlideSeconds);
 }
 
-std::string YearReword::Winner(RewordType type) {
+void YearReword::SetWords(std::string words) const { Find<Text>("WordsPanel/Text").Set(std::move(words)); }
+
+void YearReword::SetRewordName(std::string name) const { Find<Text>("textRewordName").Set(std::move(name)); }
+
+std::string YearReword::RewordGreat(RewordType type) {
+    const bool isCharm = type == RewordType::GreatCharm;
     const auto& entries = MonsterManager::Instance().monsterForReword;
-    std::string winner;
-    std::optional<int> best;
+    std::vector<std::string> lords;
+    std::vector<int> merits;
     for (const std::string& lord : DataManager::Instance().playerAndNPCNameTable) {
-        const auto entry = entries.find(lord);
-        if (entry == entries.end()) continue;
-        const int merit = type == RewordType::GreatCharm ? entry->second.charm : entry->second.damage;
-        if (merit > best) std::tie(winner, best) = std::pair(lord, merit);
+        if (!entries.contains(lord)) continue;
+        lords.push_back(lord);
+        merits.push_back(isCharm ? entries.at(lord).charm : entries.at(lord).damage);
     }
-    return winner;
+    if (lords.empty()) return "";
+
+    const int best = SortIndex(merits).front();
+    const std::string_view award = isCharm ? "RewordGreatCharm" : "RewordGreat";
+    DebugHelper::Log("=={}==idx.Length: {} idx[0]{}", award, merits.size(), best);
+    DebugHelper::Log("=={}==name: {}", award, lords[best]);
+    return lords[best];
 }
 
 void YearReword::Advance() {
@@ -79,7 +90,7 @@ void YearReword::Advance() {
 }
 
 void YearReword::Announce(RewordType type) const {
-    Find<Text>("textRewordName").Set(fmt::format("\"{} \"", type == RewordType::GreatCharm ? "倾国倾城" : "灭世天灾"));
+    SetRewordName(fmt::format("\"{} \"", type == RewordType::GreatCharm ? "倾国倾城" : "灭世天灾"));
     Find("textRewordName").Show();
 }
 
@@ -98,7 +109,7 @@ void YearReword::End() {
 
 void YearReword::ShowWords() const {
     const Line& line = kSpeech[clickCount];
-    Find<Text>("WordsPanel/Text").Set(line.honours ? WinnerLine(*line.honours) : std::string(line.words));
+    SetWords(line.honours ? BornReword(*line.honours) : std::string(line.words));
 }
 
 }  // namespace fc::prototype

@@ -10,9 +10,12 @@ enum class RewordType { GreatCharm, Cataclysm };
 class YearReword : public Component {
 public:
     void Begin();
+    void SetWords(std::string words) const;
+    void SetRewordName(std::string name) const;
+    void HideOrShowYearReword(bool isShow) const { Self().SetActive(isShow); }
 
     /// The lord whose entry has the most charm, or did the most damage; of equals, the one listed first.
-    static std::string Winner(RewordType type);
+    static std::string RewordGreat(RewordType type);
 
 private:
     void OnCreate() override;

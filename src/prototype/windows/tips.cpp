@@ -32,11 +32,8 @@ void TipWindow::OnCreate() {
 void CommTip::OnCreate() {
     BecomeInstance();
     btnComfPos = Find("btnConfirm").anchoredPosition;
-    OnClick(Find("btnConfirm"), [this] {
-        Self().Hide();
-        SomeThingTodo();
-    });
-    OnClick(Find("btnCancel"), [this] { Self().Hide(); });
+    OnClick(Find("btnConfirm"), [this] { IsCommAgree(true); });
+    OnClick(Find("btnCancel"), [this] { IsCommAgree(false); });
     Self().Hide();
 }
 
@@ -65,6 +62,12 @@ void CommTip::ShowCommTip(DealType type) {
     if (!waitsForAnswer) closing = After(kSkillTipSeconds, [this] { Self().Hide(); });
     Self().SetAsLastSibling();
     Self().Show();
+}
+
+void CommTip::IsCommAgree(bool agrees) const {
+    isCommSure = agrees;
+    Self().Hide();
+    if (agrees) SomeThingTodo();
 }
 
 void CommTip::SomeThingTodo() const {

@@ -40,10 +40,14 @@ public:
     /// Tells the log and the player why something cannot be done.
     static void Refuse(std::string reason);
 
+    /// The last answer.
+    static inline bool isCommSure = false;
+
 private:
     void OnCreate() override;
 
     void ShowCommTip(DealType type);
+    void IsCommAgree(bool agrees) const;
     void SomeThingTodo() const;
 
     DealType dealType = DealType::HatchStart;
@@ -57,6 +61,8 @@ public:
     void BlinkMapTip();
     /// Shows the map's legend.
     void ShowZoneInfo() const { zoneInfo->Parent()->Show(); }
+    Object& GetMapTip() const { return Find("MapTip/Text"); }
+    Object& GetZoneInfo() const { return *zoneInfo; }
 
     void DeclareFields(Fields& fields) override;
 

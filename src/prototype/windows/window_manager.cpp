@@ -1,5 +1,6 @@
 #include "prototype/windows/window_manager.h"
 
+#include "engine/graphics/canvas.h"
 #include "prototype/core/resources_manager.h"
 
 namespace fc::prototype {
@@ -62,10 +63,15 @@ bool WindowManager::IsShowing(WindowID id) const {
 
 void WindowManager::CloseWindow(WindowID id, bool del) {
     const auto window = GetWindow(id);
-    if (!window) return;
-    window->Close();
-    if (del) window->Self().Destroy();
+    HideWindow(window);
+    if (window && del) window->Self().Destroy();
 }
+
+void WindowManager::HideWindow(const Handle<Window>& window) {
+    if (window) window->Close();
+}
+
+Handle<Canvas> WindowManager::RootCanvas() const { return uiRoot ? uiRoot->TryGet<Canvas>() : nullptr; }
 
 void WindowManager::CloseWindowExceptTopAndBottom() {
     Sweep([](WindowID id) { return IsHud(id) ? Fate::Spared : Fate::Deleted; });

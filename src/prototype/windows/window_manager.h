@@ -4,6 +4,10 @@
 #include "prototype/core/singleton.h"
 #include "prototype/windows/window.h"
 
+namespace fc {
+class Canvas;
+}
+
 namespace fc::prototype {
 
 class WindowManager : public AllScenesSingleton<WindowManager> {
@@ -16,6 +20,7 @@ public:
     Handle<Window> GetWindow(WindowID id) const;
     bool IsShowing(WindowID id) const;
     void CloseWindow(WindowID id, bool del = false);
+    static void HideWindow(const Handle<Window>& window);
 
     void CloseWindowExceptTopAndBottom();
     /// Clears the screen for another activity, but keeps the windows that hold a making's or the staff's state.
@@ -24,6 +29,7 @@ public:
     void Release();
 
     Handle<Object> UIRoot() const { return uiRoot; }
+    Handle<Canvas> RootCanvas() const;
 
 private:
     enum class Fate { Spared, Hidden, Deleted };

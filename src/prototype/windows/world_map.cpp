@@ -39,6 +39,7 @@ bool IsMapCovered() {
 void MapItem::DeclareFields(Fields& fields) {
     fields("btnType", btnType, {"default", "normal"});
     fields("clickedSprite", clickedSprite);
+    fields("lockMark", lockMark);
 }
 
 void MapItem::OnCreate() {
@@ -48,6 +49,12 @@ void MapItem::OnCreate() {
     Get<TouchArea>().onPress.Add(*this, [this] { Press(); });
     Get<TouchArea>().onRelease.Add(*this, [this] { Release(); });
 }
+
+void MapItem::OnFrame() {
+    if (lockMark) lockMark->SetActive(IsLocked());
+}
+
+bool MapItem::IsLocked() const { return NumberInName(Self()) >= std::ssize(HumanZoneManager::Instance().humanZoneList); }
 
 void MapItem::PlayEffect() const {
     Find(kEffect).Show();
@@ -60,8 +67,9 @@ void MapItem::StopEffect() const {
 }
 
 void MapItem::Press() const {
-    if (WindowManager::Instance().IsShowing(WindowID::CreationDoneWindow) || MonsterManager::Instance().Newest())
+    if (WindowManager::Instance().IsShowing(WindowID::CreationDoneWindow) || MonsterManager::Instance().Newest()) {
         return;
+    }
     if (btnType == BtnType::Normal) {
         Get<SpriteRenderer>().sprite = clickedSprite;
     } else {
@@ -73,7 +81,7 @@ void MapItem::Release() {
     Get<SpriteRenderer>().sprite = defauleSprite;
     Get<SpriteRenderer>().color = defaultColor;
     if (IsMapCovered()) return;
-    OnZoneClick(NumberInName(Self()));
+    OnZoneClick();
 
     const auto* continent = std::ranges::find(kContinents, Self().name, &Continent::button);
     if (continent == std::end(kContinents) || MonsterManager::Instance().Newest()) return;
@@ -81,9 +89,10 @@ void MapItem::Release() {
     DebugHelper::Log("{}", strTargetName);
 }
 
-void MapItem::OnZoneClick(int number) {
+void MapItem::OnZoneClick() {
+    const int number = NumberInName(Self());
     DebugHelper::LogError("nameidx: {}", number);
-    if (number >= std::ssize(HumanZoneManager::Instance().humanZoneList)) {
+    if (IsLocked()) {
         DebugHelper::LogError("该地区尚未解锁!");
         return TipsCrl::Instance()->BlinkMapTip();
     }
@@ -97,14 +106,22 @@ void MapItem::OnZoneClick(int number) {
 
 void MapCrl::ShowBoomEffect(std::string_view target) {
     StopAndDestroyBoom();
+    SetCubes(target);
+    CreateBoomEffect();
+    cycle = StartRoutine(BoomStart());
+}
+
+void MapCrl::SetCubes(std::string_view target) {
     for (const Continent& continent : kContinents) {
         if (ZoneText(continent.id) == target) firstCube = continent.firstCube;
     }
+}
+
+void MapCrl::CreateBoomEffect() {
     int cube = firstCube;
     for (auto& boom : booms) {
         boom = ResourcesManager::Instantiate("UI/Prefebs/Effect/dianji", Find(fmt::format("Cube{}", cube++)));
     }
-    cycle = StartRoutine(BoomStart());
 }
 
 Routine MapCrl::BoomStart() {

@@ -25,13 +25,17 @@ public:
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
 
+    bool IsLocked() const;
     void Press() const;
     void Release();
-    void OnZoneClick(int number);
+    void OnZoneClick();
 
     BtnType btnType = BtnType::Default;
     Sprite clickedSprite;
+    /// Shows while the zone is locked.
+    Handle<Object> lockMark;
     Sprite defauleSprite;
     Color defaultColor;
 };
@@ -45,6 +49,8 @@ public:
 private:
     void OnCreate() override { BecomeInstance(); }
 
+    void SetCubes(std::string_view target);
+    void CreateBoomEffect();
     Routine BoomStart();
 
     /// The number of the first of the four children "Cube<number>" that the explosions stand on.

@@ -90,17 +90,22 @@ void BottomWindow::PressCreate() const {
 }
 
 bool BottomWindow::RefusesNewMaking() const {
-    const bool isBusy = TopWindow::IsMaking() || hasMonsterUnderway;
-    if (isBusy) CommTip::Refuse("目前正在制造！");
-    return isBusy;
+    if (!TopWindow::IsMaking() && !hasMonsterUnderway) return false;
+    // A zone picked during a battle brings that window back, and it would hold the clock with no way to close it.
+    WindowManager& windows = WindowManager::Instance();
+    if (windows.IsShowing(WindowID::HatchWindow)) windows.CloseWindow(WindowID::HatchWindow);
+    CommTip::Refuse("目前正在制造！");
+    return true;
 }
 
-void BottomWindow::ResetForMaking() {
-    kCreationCard.ShowValues(Find("objCreate"), {});
+void BottomWindow::ResetAttibutesText() const { kCreationCard.ShowValues(Find("objCreate"), {}); }
+
+void BottomWindow::ResetMonsterImg() const {
     const Sprite unborn = ResourcesManager::TrySprite("UI/Texture/bcCharacterImg");
     for (const auto& [path, card] : kPanels) card.ShowPicture(Find(path), unborn);
-    Battle().Reset();
 }
+
+void BottomWindow::CanShowEventBar() { DebugHelper::LogError("===CanShowEventBar==="); }
 
 void BottomWindow::SetMainSorcerer(Sprite portrait, int slot) {
     Find<SpriteGraphic>(slot == 1 ? "objCreate/imgMainS1" : "objCreate/imgMainS2").sprite = portrait;
@@ -122,10 +127,10 @@ void BottomWindow::MonsterAttributesUpdate(const NotifyEvent& event) {
         const auto points = event.arguments->find(kAttributeKeys[i]);
         if (points != event.arguments->end()) totals[i] = SaturatingAdd(totals[i], std::get<int>(points->second));
     }
-    ShowTotals();
+    MonsterAttributesUpdateEx();
 }
 
-void BottomWindow::ShowTotals() const {
+void BottomWindow::MonsterAttributesUpdateEx() const {
     for (const auto& [path, card] : kPanels) card.ShowValues(Find(path), totals);
 }
 
@@ -140,7 +145,7 @@ void BottomWindow::SliderUIUpdate(const NotifyEvent& event) {
         EnterPhase(3, 2);
         CRootCrl::Instance()->ShowEventBar(totals);
         DebugHelper::Log("aft ShowEventBar:{}", totals[kHp]);
-        ShowTotals();
+        MonsterAttributesUpdateEx();
     } else if (share >= 0.75f && curPhase == 3) {
         EnterPhase(1, 3);
     } else if (share >= 1) {
@@ -184,7 +189,8 @@ Routine BottomWindow::FinishMaking() {
 }
 
 void BottomWindow::SetAttributes() {
-    monster.values = std::exchange(totals, {});
+    monster.values = totals;
+    ResetTempAttributes();
     for (const auto& [path, card] : kPanels) card.Show(Find(path), monster);
 
     // The score counter comes into being with the judges' window.

@@ -9,14 +9,18 @@ namespace fc::prototype {
 
 class BottomWindow : public Window, public SceneInstance<BottomWindow> {
 public:
-    /// Refuses with a tip from the start of a making to the result of its battle.
+    /// Refuses with a tip, and puts the making window away, from the start of a making to the result of its battle.
     bool RefusesNewMaking() const;
-    /// Clears what the last monster left on the panels.
-    void ResetForMaking();
+    // These clear what the last monster left on the panels.
+    void ResetAttibutesText() const;
+    void ResetMonsterImg() const;
+    void ResetTempAttributes() { totals = {}; }
     /// The member in slot 1 gives hit points to start with, the one in slot 2 attack.
     void SetMainSorcerer(Sprite portrait, int slot);
     void AttributesImgShake(Attribute attribute);
     void ToBattle();
+    /// Only a trace: every making is offered its event.
+    static void CanShowEventBar();
 
     DamagePanel& Battle() const { return Find<DamagePanel>("objDamage"); }
 
@@ -34,7 +38,7 @@ private:
 
     void EnterPhase(int phase, int candle);
     void ShowProgress(float share) const;
-    void ShowTotals() const;
+    void MonsterAttributesUpdateEx() const;
     Routine FinishMaking();
     void SetAttributes();
 

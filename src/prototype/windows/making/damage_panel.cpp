@@ -17,6 +17,11 @@ constexpr Vec2 kBarOrigin{45, -178};
 
 bool IsDead(const Handle<Monster>& monster) { return !monster || monster->hp <= 0; }
 
+void LogHitPoints(const Monster& monster) {
+    const double defences = std::max(1.0, static_cast<double>(monster.def) + monster.iq + monster.spd);
+    DebugHelper::Log("monster hp is: {}   the tempHarm is: {}", monster.hp, ToInt(monster.hp / 10 - std::log(defences)));
+}
+
 void PutOutTargetMarker() {
     const auto camera = CameraControllerEx::Instance();
     if (camera && camera->theSelectedBtn) camera->theSelectedBtn->Get<MapItem>().StopEffect();
@@ -26,7 +31,7 @@ void PutOutTargetMarker() {
 
 void DamagePanel::Reset() {
     Find(kBars).DestroyChildren();
-    Find(kChart).anchoredPosition.x += kBarPitch * static_cast<float>(tally.histogramCount);
+    ResetScrollViewPos();
     Find<Text>("textLiveTime").Set("存活时间");
     Find<Text>("textDamgeNum").Set("破坏数量");
     tally = {};
@@ -44,6 +49,7 @@ Routine DamagePanel::BattleLoop(std::string target, Action whenOver) {
     while (!tally.isSuccess) {
         co_await WaitSeconds(1);
         if (!zone || IsDead(monster)) break;
+        LogHitPoints(*monster);
         DebugHelper::Log("当前入侵地区剩余人口：{}", SaturatingSubtract(zone->population, tally.damgeNum));
         tally.isSuccess = tally.damgeNum >= zone->population;
     }
@@ -73,8 +79,15 @@ void DamagePanel::AddBar(Monster& monster) {
     bar.anchoredPosition = kBarOrigin + Vec2(x, 0);
     bar.Get<Histogram>().HistogramUpdate(monster, tally);
     Find(kBars).sizeDelta = {x + kBarPitch, 0};
-    // The newest bar stays in one place while the older ones slide out to the left.
-    Find(kChart).anchoredPosition.x -= kBarPitch;
+    MoveScrollView();
 }
+
+// The newest bar stays in one place while the older ones slide out to the left.
+void DamagePanel::MoveScrollView() {
+    Find(kChart).anchoredPosition.x -= kBarPitch;
+    slid += kBarPitch;
+}
+
+void DamagePanel::ResetScrollViewPos() { Find(kChart).anchoredPosition.x += std::exchange(slid, 0); }
 
 }  // namespace fc::prototype

@@ -14,15 +14,21 @@ public:
 
     const BattleTally& Tally() const { return tally; }
     const std::string& GetLiveTime() const;
+    int GetHistogramCount() const { return tally.histogramCount; }
+    void SetHistogramCount(int count) { tally.histogramCount = count; }
 
 private:
     void OnFrame() override;
 
     Routine BattleLoop(std::string target, Action whenOver);
+    void ResetScrollViewPos();
+    void MoveScrollView();
     void AddBar(Monster& monster);
 
     BattleTally tally;
     RoutineHandle battle;
+    /// How far the chart has slid to the left.
+    float slid = 0;
     /// The week of the last bar.
     int preWeekNum = 0;
 };

@@ -48,7 +48,7 @@ Routine TextNumScroll::ScrollText() {
 
     auto& number = Find<Text>("Make1");
     Find<Text>("TotalMake").Set("");
-    const float finalScore = DrawScore();
+    DrawScore(kCharm);
     int count = 0;
     for (isScroll = true; isScroll; ++count) {
         const float seconds = StepSeconds(count, finalScore);
@@ -63,17 +63,16 @@ Routine TextNumScroll::ScrollText() {
     SetTotalMake(count - 1);
 }
 
-float TextNumScroll::DrawScore() const {
+void TextNumScroll::DrawScore(Attribute end) {
     constexpr float kLeastDivisor = 5.5f;
     constexpr int kDivisorSpread = 11;
 
-    float score = 0;
-    for (const Attribute counted : {kHp, kAtk, kDef, kIq, kSpd}) {
+    finalScore = 0;
+    for (int counted = 0; counted < end; ++counted) {
         DebugHelper::Log("_attributeList[i]: {}", attributes[counted]);
         const float divisor = kLeastDivisor + static_cast<float>(Random::Range(0, kDivisorSpread));
-        score += static_cast<float>(attributes[counted]) / divisor;
+        finalScore += static_cast<float>(attributes[counted]) / divisor;
     }
-    return score;
 }
 
 void TextNumScroll::SetTotalMake(int score) const {

@@ -19,19 +19,24 @@ private:
 /// At every showing, counts up to a freshly drawn score, slower and slower, and then gives a verdict.
 class TextNumScroll : public Component, public SceneInstance<TextNumScroll> {
 public:
+    /// False ends the count where it is.
+    void SetScroll(bool scrolls) { isScroll = scrolls; }
+    /// Draws the score anew, with charm counted too.
+    void SetFinalScore() { DrawScore(kAttributeCount); }
+
     AttributeValues attributes{};
-    /// Clearing it ends the count where it is.
-    bool isScroll = true;
 
 private:
     void OnCreate() override;
     void OnEnable() override { StartRoutine(ScrollText()); }
 
     Routine ScrollText();
-    /// From every attribute but charm.
-    float DrawScore() const;
+    /// From the attributes that come before `end`.
+    void DrawScore(Attribute end);
     void SetTotalMake(int score) const;
 
+    bool isScroll = true;
+    float finalScore = 0;
     Vec2 oPos{0};
 };
 

@@ -120,7 +120,10 @@ void HatchWindow::MoneyCostUpdate() const {
 
 void HatchWindow::Confirm() {
     const auto cost = Cost();
-    if (!cost) return CommTip::Refuse("必要属性不能为空！");
+    if (!cost) {
+        DebugHelper::LogError("必要属性不能为空！！！");
+        return CommTip::Show("必要属性不能为空！", DealType::HatchStart);
+    }
     if (BottomWindow::Instance()->RefusesNewMaking()) return;
     if (!PlayerItemManager::Instance().MoneyReduce(*cost, 0)) return CommTip::Refuse("金币不足无法制造！");
     StartToCreateMonster();
@@ -132,7 +135,9 @@ void HatchWindow::StartToCreateMonster() {
     TopWindow::SetMaking(true);
     CRootCrl::Instance()->ShowCameraAndBkg();
     BottomWindow& hud = *BottomWindow::Instance();
-    hud.ResetForMaking();
+    hud.ResetAttibutesText();
+    hud.ResetMonsterImg();
+    hud.Battle().Reset();
     if (preSorcerer) hud.SetMainSorcerer(preSorcerer->ImgSorcerer(), mainSorcererNum);
     SorcererManager::Instance().AllManStopMakeContributtions();
     MonsterManager::PreCreateMonster();

@@ -28,6 +28,7 @@ public:
     void TargetSelectionUpdate(std::string text);
     /// Puts a staff row into the slot that was pressed last. False for a row that is chosen already.
     bool SetMainSorcerer(SorcererItem& row);
+    int GetMainSorcererNum() const { return mainSorcererNum; }
     /// A developer's check: adds a staff member of the older kind, and logs everyone's powers.
     static void Test();
 

@@ -2,6 +2,7 @@
 
 #include "prototype/core/event_trigger_listener.h"
 #include "prototype/windows/making/result_windows.h"
+#include "prototype/windows/top_window.h"
 #include "prototype/windows/window_manager.h"
 
 namespace fc::prototype {
@@ -16,6 +17,8 @@ Action SwitchingTo(WindowID id) {
 }
 
 }  // namespace
+
+bool MenuWindow::HatchJudge() { return TopWindow::IsMaking(); }
 
 void MenuWindow::OnCreate() {
     OnClick(Find("btnStore"), "商店", SwitchingTo(WindowID::NormalStoreWindow));

@@ -6,6 +6,11 @@
 namespace fc::prototype {
 
 class MenuWindow : public Window {
+public:
+    /// Whether a making runs.
+    static bool HatchJudge();
+
+private:
     void OnCreate() override;
 };
 

@@ -33,16 +33,19 @@ void RecAndArtWindow::TabUpdate() const {
     Find("RecContent").SetActive(togRec->IsOn());
     Find("ArtContent").SetActive(!togRec->IsOn());
     ShowGallery("");
-    if (!togRec->IsOn()) return;
+    if (togRec->IsOn()) GetRecText();
+}
 
+void RecAndArtWindow::GetRecText() const {
     recLines->DestroyChildren();
     RecordManager::Instance().ReadHireRec();
     RecordManager::Instance().CreateText(*recLines);
 }
 
 void RecAndArtWindow::ShowGallery(std::string_view name) const {
-    for (const auto gallery : {kStaffGallery, kMonsterGallery})
+    for (const auto gallery : {kStaffGallery, kMonsterGallery}) {
         Find("ArtContent").Find(gallery).SetActive(gallery == name);
+    }
 }
 
 void MonsterArtWindow::OnCreate() {

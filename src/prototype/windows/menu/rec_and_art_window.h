@@ -19,6 +19,7 @@ private:
 
     /// Shows the page of the toggle that is on, with the galleries shut and the records read afresh.
     void TabUpdate() const;
+    void GetRecText() const;
     void ShowGallery(std::string_view name) const;
 
     Handle<Toggle> togRec;

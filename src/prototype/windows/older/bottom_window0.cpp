@@ -46,8 +46,9 @@ void BottomWindow0::ShowCounters(bool withNumbers) const {
 }
 
 void BottomWindow0::PahseTime() {
-    if (std::ranges::count(kPhasePercents, iPercent) > 0)
+    if (std::ranges::count(kPhasePercents, iPercent) > 0) {
         WindowManager::Instance().OpenWindow(WindowID::PhaseStartWindow);
+    }
     if (iPercent != 100) return;
     attribute4send = std::exchange(totals, {});
     iPercent = 0;
@@ -57,8 +58,9 @@ void BottomWindow0::PahseTime() {
 
 void BottomWindow0::SendMonsterAttribute() const {
     if (const auto result = Scene::FindComponent<CreationDoneWindow>()) result->MonsterAttributeUpdate0(attribute4send);
-    if (const auto judges = Scene::FindComponent<GiveMakeWindow>())
+    if (const auto judges = Scene::FindComponent<GiveMakeWindow>()) {
         judges->GetMonsterAttibutesAndGiveMake(attribute4send);
+    }
 }
 
 void BottomWindow0::CreateAndDamageChange() const {

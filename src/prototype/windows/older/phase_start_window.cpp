@@ -29,7 +29,7 @@ constexpr Counter kCounters[] = {{VocationID::BloodMagicScholar, "InPhase/textHp
 
 void PhaseStartWindow::OnCreate() {
     UsePage(Find("PrePhase"));
-    Find<Text>("PrePhase/textIntriduction").Set(kTitles[std::min(startCount++, std::size(kTitles) - 1)]);
+    TitleUpdate(kTitles[std::min(startCount++, std::size(kTitles) - 1)]);
     SorcererManager::Instance().AllManStopMakeContributtions();
 
     OnClick(Find("PrePhase/btnConfirm"), "确定 开始预生产", [this] { Confirm(); });
@@ -38,6 +38,8 @@ void PhaseStartWindow::OnCreate() {
         WindowManager::Instance().CloseWindowExceptTopAndBottom();
     });
 }
+
+void PhaseStartWindow::TitleUpdate(std::string title) const { Find<Text>("PrePhase/textIntriduction").Set(std::move(title)); }
 
 void PhaseStartWindow::Confirm() const {
     if (!curSorcerer) return;

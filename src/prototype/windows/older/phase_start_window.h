@@ -11,6 +11,7 @@ class PhaseStartWindow : public StaffCarouselWindow {
 public:
     /// The closing message repeats the last points, which do not count again.
     void ContributionUpdate(std::optional<int> points, bool isDone);
+    void TitleUpdate(std::string title) const;
 
 private:
     void OnCreate() override;
