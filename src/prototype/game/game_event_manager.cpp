@@ -98,7 +98,8 @@ int GameEventManager::GetRangeEventIndex() const {
     int number = -1;
     for (const int position : order) {
         // Of events with one chance, the first stands for all.
-        if (chances[position] >= draw) number = numbers[std::ranges::find(chances, chances[position]) - chances.begin()];
+        if (chances[position] >= draw)
+            number = numbers[std::ranges::find(chances, chances[position]) - chances.begin()];
     }
     DebugHelper::Log("GetRangeEventIndex: {}", number);
     return number;

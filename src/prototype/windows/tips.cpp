@@ -54,6 +54,8 @@ void CommTip::ShowCommTip(DealType type) {
     dealType = type;
     const bool waitsForAnswer = type != DealType::SKill;
     Find("Blocker").SetActive(waitsForAnswer);
+    Find("Lord").SetActive(waitsForAnswer);
+    Find("Cheer").SetActive(!waitsForAnswer);
     Find("btnConfirm").SetActive(waitsForAnswer);
     Find("btnConfirm").anchoredPosition = type == DealType::Fire ? btnComfPos : Vec2(0, btnComfPos.y);
     Find("btnCancel").SetActive(type == DealType::Fire);

@@ -54,7 +54,9 @@ void MapItem::OnFrame() {
     if (lockMark) lockMark->SetActive(IsLocked());
 }
 
-bool MapItem::IsLocked() const { return NumberInName(Self()) >= std::ssize(HumanZoneManager::Instance().humanZoneList); }
+bool MapItem::IsLocked() const {
+    return NumberInName(Self()) >= std::ssize(HumanZoneManager::Instance().humanZoneList);
+}
 
 void MapItem::PlayEffect() const {
     Find(kEffect).Show();

@@ -19,7 +19,8 @@ bool IsDead(const Handle<Monster>& monster) { return !monster || monster->hp <= 
 
 void LogHitPoints(const Monster& monster) {
     const double defences = std::max(1.0, static_cast<double>(monster.def) + monster.iq + monster.spd);
-    DebugHelper::Log("monster hp is: {}   the tempHarm is: {}", monster.hp, ToInt(monster.hp / 10 - std::log(defences)));
+    DebugHelper::Log("monster hp is: {}   the tempHarm is: {}", monster.hp,
+                     ToInt(monster.hp / 10 - std::log(defences)));
 }
 
 void PutOutTargetMarker() {

@@ -39,7 +39,9 @@ void PhaseStartWindow::OnCreate() {
     });
 }
 
-void PhaseStartWindow::TitleUpdate(std::string title) const { Find<Text>("PrePhase/textIntriduction").Set(std::move(title)); }
+void PhaseStartWindow::TitleUpdate(std::string title) const {
+    Find<Text>("PrePhase/textIntriduction").Set(std::move(title));
+}
 
 void PhaseStartWindow::Confirm() const {
     if (!curSorcerer) return;
