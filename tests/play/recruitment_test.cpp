@@ -139,6 +139,13 @@ TEST_F(Recruitment, TheTutorialIsFreeAndMovesOnOnlyWithAHire) {
     EXPECT_EQ(GameController::curPrestige, 0);
 }
 
+TEST_F(Recruitment, TheWindowClosesHoweverOftenItsButtonIsPressed) {
+    StartInWorkshop();
+    OpenRecruitment(*this, "btnRecruit1");
+    for (int press = 0; press < 10 && IsOpen(WindowType::PreHireWindow); ++press) driver->Tap("PreHireWindow/btnClose");
+    EXPECT_FALSE(IsOpen(WindowType::PreHireWindow));
+}
+
 TEST_F(Recruitment, FiringNeedsAYesAndSparesTheLastEmployee) {
     save.staff = 2;
     StartInWorkshop();

@@ -181,7 +181,6 @@ bool Bot::Shop(const Strategy& strategy) {
     for (const Material& material : wanted) {
         while (Strategy(style, after).WouldBuy(material) && BuyMaterial(hands, material)) {
             after.coin -= material.price;
-            chronicle.NotePayment(Expense::Materials, material.price);
             chronicle.NotePurchase(material);
         }
     }

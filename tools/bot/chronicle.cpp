@@ -50,6 +50,7 @@ void Chronicle::Observe(const Situation& now) {
 
     const Coin change = now.coin - last.coin;
     last = now;
+    zoneFalls.resize(now.ZonesConquered(), Years());
     ThisYear().income += change;
     ThisYear().end = now;
 }
@@ -59,6 +60,11 @@ void Chronicle::NotePayment(Expense expense, Coin amount) {
     ThisYear().spending[expense] += amount;
     // Income is the change of the balance with the payments put back.
     last.coin -= amount;
+}
+
+void Chronicle::NotePurchase(const Material& material) {
+    NotePayment(Expense::Materials, material.price);
+    storeTiers.insert(material.price / std::max(last.totem, 1));
 }
 
 void Chronicle::NoteMaking(bool wasShortOfCoin) {
@@ -96,15 +102,17 @@ std::string Chronicle::Table() const {
         for (const Expense expense : kExpenses) table += fmt::format(" {:7}", Thousands(year.spending[expense]));
         table += fmt::format(" {:7} | {:5.0f}{}\n", Thousands(end.coin), StaffPower(end), Roster(end));
     }
-    return table;
+    table += "zones fell after";
+    for (const double fall : zoneFalls) table += fmt::format(" {:.2f}", fall);
+    return table + " years\n";
 }
 
 std::string Chronicle::Summary() const {
     const Year late = LastThird();
     return fmt::format(
-        "{:4.1f} years, {:2} zones, longest lull {:.1f}, totem {}, {} races, {:2} materials; "
+        "{:4.1f} years, {:2} zones, longest lull {:.1f}, totem {}, {} races of {} offered, {} store tiers; "
         "last third: {:3.0f}% spent, {:3}% short",
-        Years(), last.ZonesConquered(), LongestLull(), last.totem, RacesKnown(last), materialsBought.size(),
+        Years(), last.ZonesConquered(), LongestLull(), last.totem, RacesKnown(last), RacesKnown(last) + std::ranges::count(last.races, true, &Race::isOpen), storeTiers.size(),
         LateShareSpent() * 100, late.makingsShortOfCoin * 100 / std::max(late.makings, 1));
 }
 

@@ -15,7 +15,7 @@ public:
     /// Notes what has changed since the last look.
     void Observe(const Situation& now);
     void NotePayment(Expense expense, Coin amount);
-    void NotePurchase(const Material& material) { materialsBought.insert(material.id); }
+    void NotePurchase(const Material& material);
     /// `wasShortOfCoin`: something wanted had to wait.
     void NoteMaking(bool wasShortOfCoin);
 
@@ -47,7 +47,10 @@ private:
 
     std::map<int, Year> years;
     Situation last;
-    std::set<int> materialsBought;
+    /// Each by its price at the first totem.
+    std::set<Coin> storeTiers;
+    /// In years from the start.
+    std::vector<double> zoneFalls;
     int64_t firstWeek = 0;
     int64_t weekOfNovelty = 0;
     int64_t longestLull = 0;

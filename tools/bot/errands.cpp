@@ -110,7 +110,7 @@ bool EnterStore(const Hands& hands) {
 bool BuyMaterial(const Hands& hands, const Material& material) {
     const std::optional<std::string> entry = hands.EntryNamed("NormalStoreWindow", material.name);
     if (!entry || !hands.driver.CanTap(*entry + "/btnBuy")) return false;
-    if (!hands.PressInTurn({*entry + "/btnBuy", "GoodsDetailsWindow/Frame/btnConfirm"})) return false;
+    if (!hands.PressInTurn({*entry + "/btnBuy", "GoodsDetailsWindow/btnConfirm"})) return false;
     return hands.Press(hands.driver.IsShowing("BigPackageWindow") ? "BigPackageWindow/Bkg/btnConfirm" : kTipConfirm);
 }
 

@@ -1,5 +1,6 @@
 #include "bot/situation.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
@@ -15,6 +16,8 @@ constexpr std::array kAbilityColumns{"abtMould", "abtSpiritAttach", "abtInitiati
 constexpr std::array kComboColumns{"bestCombo", "betterCombo", "betterLessCombo", "baseCombo", "badCombo"};
 constexpr int kPlanPricePerPersonalityGrade = 100;
 constexpr size_t kApplicantRowsPerStar = 4;
+constexpr double kExpInTwoYears = 320;
+constexpr double kGrowthPerLevel = 1.4;
 
 /// A hand-written save may leave any member out.
 template <class T>
@@ -40,6 +43,17 @@ std::vector<T> ReadRows(const json& rows, T (*read)(const json&)) {
     return all;
 }
 
+double PromiseOf(const Employee& employee, const json& row) {
+    const auto expNeeded = List<int>(row, "exprange");
+    const size_t levels = std::min(expNeeded.size(), List<int>(row, "levelCoin").size());
+    double power = PowerOf(employee.abilities);
+    double exp = kExpInTwoYears + row.value("expCur", 0);
+    for (size_t next = employee.level - 1; next < levels && exp > 0; exp -= expNeeded[next++]) {
+        power *= std::pow(kGrowthPerLevel, std::min(exp / std::max(expNeeded[next], 1), 1.0));
+    }
+    return power;
+}
+
 Employee ReadEmployee(const json& row) {
     Employee employee{.name = row.value("firstName", ""),
                       .stars = row.value("vocationLevel", 1),
@@ -53,12 +67,14 @@ Employee ReadEmployee(const json& row) {
         employee.levelPrice = prices[next];
         employee.hasExpForLevel = row.value("expCur", 0) >= expNeeded[next];
     }
+    employee.promise = PromiseOf(employee, row);
     return employee;
 }
 
 Employee ReadApplicant(const json& row) {
     Employee applicant{.stars = row.at("vocationLevel"), .wage = static_cast<Coin>(Middle(row.at("wage").at(0)))};
     for (size_t i = 0; const char* column : kAbilityColumns) applicant.abilities[i++] = Middle(row.at(column));
+    applicant.promise = PromiseOf(applicant, row);
     return applicant;
 }
 
@@ -100,7 +116,7 @@ Zone ReadZone(const json& row) {
 }
 
 Material ReadMaterial(const json& row) {
-    return {row.value("ID", 0), row.value("materialName", ""), row.value("price", 0)};
+    return {row.value("materialName", ""), row.value("price", 0)};
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ double PowerOf(const Abilities& abilities);
 struct Employee {
     std::string name;
     int stars = 0;
-    int level = 0;
+    int level = 1;
     Abilities abilities{};
     /// For a month.
     Coin wage = 0;
     Coin levelPrice = 0;
     bool hasExpForLevel = false;
+    /// The power that about two more years of work and levels would give.
+    double promise = 0;
 };
 
 /// A race or a personality.
@@ -66,7 +68,6 @@ struct Zone {
 };
 
 struct Material {
-    int id = 0;
     std::string name;
     /// At the present totem.
     Coin price = 0;

@@ -20,10 +20,11 @@ constexpr double kMakingsPerMonth = 1.1;
 constexpr double kMostOfEarningsForWages = 0.5;
 /// Kills also win zones, so they are worth more than their coin.
 constexpr double kWorthOfEarnings = 1.5;
-/// An employee gives way only to someone this much abler.
+/// An employee gives way only to someone with this much more promise.
 constexpr double kWorthReplacing = 1.3;
+constexpr int kPrestigeInSight = 250;
 /// One material may take this share of the spare coin.
-constexpr double kShareForMaterial = 0.2;
+constexpr double kShareForMaterial = 0.4;
 
 /// The place of the item with the highest score among those that pass the test.
 template <class T>
@@ -72,7 +73,12 @@ bool Strategy::IsShortOfCoin() const {
 
 bool Strategy::WouldBuy(const Material& material) const {
     if (IsSpendthrift()) return material.price <= now.coin;
-    return static_cast<double>(material.price) <= static_cast<double>(SpareCoin()) * kShareForMaterial;
+    // A level gives more for the coin, so one that is due is saved for.
+    Coin savings = 0;
+    for (const Employee& one : now.staff) {
+        if (one.hasExpForLevel && CanCarryRaise(one.wage / 2)) savings = std::max(savings, one.levelPrice);
+    }
+    return static_cast<double>(material.price) <= static_cast<double>(SpareCoin() - savings) * kShareForMaterial;
 }
 
 // ---- Making
@@ -124,7 +130,7 @@ std::optional<Research> Strategy::ChooseResearch() const {
     // Prestige goes to filling an empty seat first.
     if (now.FreeSeats() > 0 && !now.isRecruiting) return std::nullopt;
     std::vector<Research> wanted = UsefulResearch();
-    if (wanted.empty()) wanted = OpenResearch();
+    if (wanted.empty() && !WantedRecruitment()) wanted = OpenResearch();
     if (wanted.empty()) return std::nullopt;
     const Research cheapest = std::ranges::min(wanted, {}, &Research::price);
     return cheapest.price <= now.prestige ? std::optional(cheapest) : std::nullopt;
@@ -132,24 +138,30 @@ std::optional<Research> Strategy::ChooseResearch() const {
 
 // ---- Staff
 
-std::optional<Recruitment> Strategy::ChooseRecruitment() const {
+/// The best place whose applicants the purse allows, even if its fee has yet to be saved up.
+std::optional<Recruitment> Strategy::WantedRecruitment() const {
     if (now.isRecruiting) return std::nullopt;
     std::optional<size_t> weakest;
-    if (now.FreeSeats() <= 0) {
-        weakest = BestOf(now.staff, kAny, [](const Employee& one) { return -PowerOf(one.abilities); });
-    }
+    if (now.FreeSeats() <= 0) weakest = BestOf(now.staff, kAny, [](const Employee& one) { return -one.promise; });
+
     for (const RecruitingPlace& place : kPlaces) {
-        if (place.cost > (place.takesDiamonds ? now.diamonds : now.prestige)) continue;
+        // Diamonds do not come back, and an empty seat is not kept for more than a few makings' prestige.
+        const int prospect = place.takesDiamonds ? now.diamonds : now.prestige + (weakest ? place.cost : kPrestigeInSight);
+        if (place.cost > prospect) continue;
         const Employee& expected = now.applicants.at(place.stars - 1);
         const bool isPayable = expected.wage * kWagesInDeposit <= SpareCoin() && CanCarryRaise(expected.wage);
-        // With nobody at all, any hire is better than none.
         const bool isLastResort = now.staff.empty() && place.stars == 1;
         if (!isPayable && !isLastResort && !IsSpendthrift()) continue;
-        if (!weakest || PowerOf(expected.abilities) > PowerOf(now.staff[*weakest].abilities) * kWorthReplacing) {
+        if (!weakest || expected.promise > now.staff[*weakest].promise * kWorthReplacing) {
             return Recruitment{place, weakest};
         }
     }
     return std::nullopt;
+}
+
+std::optional<Recruitment> Strategy::ChooseRecruitment() const {
+    const std::optional<Recruitment> wanted = WantedRecruitment();
+    return wanted && (wanted->place.takesDiamonds || wanted->place.cost <= now.prestige) ? wanted : std::nullopt;
 }
 
 std::optional<size_t> Strategy::ChooseApplicant(const std::vector<Applicant>& applicants) const {

@@ -67,6 +67,7 @@ private:
     Coin SpareCoin() const;
     bool CanCarryRaise(Coin monthlyRaise) const;
     bool CanAffordLevel(const Employee& employee) const;
+    std::optional<Recruitment> WantedRecruitment() const;
     std::vector<Research> UsefulResearch() const;
     std::vector<Research> OpenResearch() const;
 

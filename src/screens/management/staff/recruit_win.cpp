@@ -48,6 +48,7 @@ void RecruitWin::OnEnable() {
         Self().Hide();
         return;
     }
+    isClosing = false;
     for (const RecruitPlace& place : places) LabelScroll(place);
     ScrollShow();
 }
@@ -75,6 +76,8 @@ Tween RecruitWin::Unfold(float delay) {
 }
 
 void RecruitWin::Close() {
+    // Impatient presses must not start the folding over and over.
+    if (std::exchange(isClosing, true)) return;
     folding.Kill();
     folding = Animate().Sequence();
     for (const Handle<Object>& scroll : scrolls) {

@@ -61,6 +61,7 @@ private:
     /// From the top down. Each has a child "Text", which holds what is written on it.
     std::vector<Handle<Object>> scrolls;
     Tween folding;
+    bool isClosing = false;
     bool inited = false;
 
     /// The place that the bar asks about.
