@@ -112,7 +112,8 @@ std::string Chronicle::Summary() const {
     return fmt::format(
         "{:4.1f} years, {:2} zones, longest lull {:.1f}, totem {}, {} races of {} offered, {} store tiers; "
         "last third: {:3.0f}% spent, {:3}% short",
-        Years(), last.ZonesConquered(), LongestLull(), last.totem, RacesKnown(last), RacesKnown(last) + std::ranges::count(last.races, true, &Race::isOpen), storeTiers.size(),
+        Years(), last.ZonesConquered(), LongestLull(), last.totem, RacesKnown(last),
+        RacesKnown(last) + std::ranges::count(last.races, true, &Race::isOpen), storeTiers.size(),
         LateShareSpent() * 100, late.makingsShortOfCoin * 100 / std::max(late.makings, 1));
 }
 

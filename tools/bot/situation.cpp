@@ -115,9 +115,7 @@ Zone ReadZone(const json& row) {
     return zone;
 }
 
-Material ReadMaterial(const json& row) {
-    return {row.value("materialName", ""), row.value("price", 0)};
-}
+Material ReadMaterial(const json& row) { return {row.value("materialName", ""), row.value("price", 0)}; }
 
 }  // namespace
 

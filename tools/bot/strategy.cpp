@@ -146,7 +146,8 @@ std::optional<Recruitment> Strategy::WantedRecruitment() const {
 
     for (const RecruitingPlace& place : kPlaces) {
         // Diamonds do not come back, and an empty seat is not kept for more than a few makings' prestige.
-        const int prospect = place.takesDiamonds ? now.diamonds : now.prestige + (weakest ? place.cost : kPrestigeInSight);
+        const int prospect =
+            place.takesDiamonds ? now.diamonds : now.prestige + (weakest ? place.cost : kPrestigeInSight);
         if (place.cost > prospect) continue;
         const Employee& expected = now.applicants.at(place.stars - 1);
         const bool isPayable = expected.wage * kWagesInDeposit <= SpareCoin() && CanCarryRaise(expected.wage);
