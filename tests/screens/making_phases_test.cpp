@@ -72,6 +72,31 @@ TEST_F(MakingPhases, CompletesOnceHoweverManyTickInThatFrame) {
     EXPECT_THAT(LitCandles(), testing::IsEmpty());
 }
 
+TEST_F(MakingPhases, APickThatIsDueWaitsForTheBallGame) {
+    Making::isCollection = true;
+    Ui().HatchSliderUpdate(21);
+    EXPECT_FALSE(IsOpen(WindowType::SkillTimeWindow));
+
+    Making::isCollection = false;
+    Ui().HatchSliderUpdate(2);
+    EXPECT_TRUE(IsOpen(WindowType::SkillTimeWindow));
+}
+
+TEST_F(MakingPhases, AQuakeShakesTheRoomBeforeItsEventShowsAndPutsItBack) {
+    RandomEventInfo quake = *ConfigController::GetOneEventInfo(RandomEventType::MakingPhase);
+    quake.uiEffectType = UIEffectType::ScreenQuake;
+    const Object& room = driver->Find("Room/Bkg");
+    const Vec2 rest = room.anchoredPosition;
+
+    Ui().ShowEventTips(quake, {}, nullptr);
+    driver->Step(0.5);
+    EXPECT_NE(room.anchoredPosition, rest);
+    EXPECT_FALSE(IsOpen(WindowType::EventTip));
+
+    EXPECT_TRUE(WaitFor(WindowType::EventTip, 1.1));
+    EXPECT_EQ(room.anchoredPosition, rest);
+}
+
 TEST_F(MakingPhases, FameComesOnceAndOnlyFromItsZones) {
     for (int zone : {1, 1, 2}) {
         ConfigController::SetTarZoneUnlockedProcessById(zone, 100);

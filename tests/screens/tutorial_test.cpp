@@ -28,14 +28,12 @@ TEST_F(TutorialTest, NamesTheLordGrantsCoinAndLeadsToTheCreateButton) {
 
     TapWhenReady("btnName");
     EXPECT_EQ(Words(), "您的名字？魔神大人？");
-    driver->Tap("nameField");
     driver->Type("一二三四五六七八");
     TapWhenReady("btnName");
     EXPECT_THAT(Words(), HasSubstr("这么长的名字"));
-    driver->Tap("nameField");
-    driver->PressKey(Key::End);
     driver->PressKey(Key::Backspace);
-    TapWhenReady("btnName");
+    driver->PressKey(Key::Enter);
+    driver->Step(0.5);
     EXPECT_THAT(Words(), HasSubstr("一二三四五六七大人"));
     EXPECT_EQ(driver->Table("PlyaerInfoConfig.json")[0]["NickName"], "一二三四五六七");
 

@@ -63,7 +63,7 @@ void InputField::OnKey(Key key) {
         case Key::Right: return MoveCaret(caret + 1);
         case Key::Home: return MoveCaret(0);
         case Key::End: return MoveCaret(kEnd);
-        case Key::Enter:
+        case Key::Enter: Input::SetFocus(nullptr); return onSubmit();
         case Key::Escape: return Input::SetFocus(nullptr);
         default: return;
     }

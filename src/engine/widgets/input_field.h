@@ -29,6 +29,8 @@ public:
     Event<const std::string&> onValueChanged;
     /// Raised when the field loses the keyboard, by Enter or by a press elsewhere.
     Event<const std::string&> onEndEdit;
+    /// Raised by Enter alone, after that.
+    Event<> onSubmit;
     Handle<Text> label;
     /// Active while the field is empty.
     Handle<Object> placeholder;

@@ -11,6 +11,14 @@ constexpr std::string_view kStateKey = "fst";
 
 }  // namespace
 
+std::string_view NameOf(GuidState state) {
+    constexpr std::string_view kNames[] = {
+        "Accomplished", "BeforeNamed", "AfterNamed", "Hatch",         "BeforeIncursion", "Incursion",  "AfterIncursion",
+        "Hire",         "AfterHire",   "Research",   "AfterResearch", "ComeBack",        "NewGamePlus"};
+    const auto index = static_cast<size_t>(state);
+    return index < std::size(kNames) ? kNames[index] : "?";
+}
+
 bool Tutorial::HasState() { return StoredSettings::HasKey(kStateKey); }
 
 GuidState Tutorial::State() { return static_cast<GuidState>(StoredSettings::GetInt(kStateKey)); }

@@ -1,6 +1,8 @@
 /// How far the tutorial has come, which gates features all over the game, and the way to its guide.
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/handle.h"
 
 namespace fc {
@@ -22,6 +24,8 @@ enum class GuidState {
     ComeBack,
     NewGamePlus,
 };
+
+std::string_view NameOf(GuidState state);
 
 /// Implemented by `GuidWin`, which plugs itself in when it is created: `Tutorial::guide = this;`.
 class TutorialGuide {

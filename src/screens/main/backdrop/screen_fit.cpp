@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics/canvas.h"
+#include "engine/scene/fields.h"
 #include "engine/scene/scene.h"
 
 namespace fc {
@@ -37,6 +38,19 @@ void Scale2D::Init() {
     const Vec2 ratio = Screen::Size() / reference;
     outScreenScale = std::max(ratio.x, ratio.y);
     intScreenScale = std::min(ratio.x, ratio.y);
+}
+
+void TouchCameraSize::DeclareFields(Fields& fields) {
+    fields("eyeCamera", eyeCamera);
+    fields("Bounds", Bounds);
+}
+
+void TouchCameraSize::OnFirstFrame() {
+    if (!eyeCamera) eyeCamera = Camera::Main();
+    if (!Bounds) return;
+    const Rect box = ScreenRect(*Bounds);
+    minVec3 = Camera::ScreenToWorld(box.min);
+    maxVec3 = Camera::ScreenToWorld(box.max);
 }
 
 void TouchCameraSize::OnFrame() {

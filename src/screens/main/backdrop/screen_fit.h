@@ -6,6 +6,8 @@
 
 namespace fc {
 
+class Camera;
+
 /// Widens the view of the camera on its object on a very tall screen.
 class CameraAdapter : public Component {
 private:
@@ -33,15 +35,28 @@ struct Scale2D {
     static void Init();
 };
 
-/// Follows the point between two fingers.
+/// Follows the point between two fingers, about which a pinch would zoom.
 class TouchCameraSize : public Component {
 public:
+    void DeclareFields(Fields& fields) override;
+
+    float zoomFactor = 1000;
+    float maxScale = 2;
+    float minScale = 0.5f;
+    /// The main camera unless another is set.
+    Handle<Camera> eyeCamera;
+    /// An optional box for the view to stay in, and its corners in the world.
+    Handle<Object> Bounds;
+    Vec2 minVec3{0};
+    Vec2 maxVec3{0};
+
     Touch oldTouch1;
     Touch oldTouch2;
     Vec2 touchCenter{0};
     Vec2 worldCenter{0};
 
 private:
+    void OnFirstFrame() override;
     void OnFrame() override;
 };
 

@@ -1,5 +1,6 @@
 #include "screens/main/hud/bottom_win.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/slider.h"
@@ -34,6 +35,18 @@ constexpr float kLeaderScale = 0.9f;
 
 size_t SlotOf(int firstOrSecond) { return firstOrSecond == 1 ? 0 : 1; }
 
+void LogPlan(const MonstereakInfo& making) {
+    LogInfo("mkind : {}", making.kind);
+    LogInfo("msize ： {}", NameOf(making.size));
+    LogInfo("msp : {}", making.sp);
+    LogInfo("mtar : {}", making.tar);
+}
+
+void LogEventEffect(Attribute attribute, int changed) {
+    constexpr std::array kNames{"hp", "atk", "def", "intell", "spd", "chr"};
+    if (attribute != Attribute::Spd) LogInfo("事件影响---{}:{}", kNames[IndexOf(attribute)], changed);
+}
+
 }  // namespace
 
 void BottomWin::DeclareFields(Fields& fields) {
@@ -49,8 +62,8 @@ void BottomWin::DeclareFields(Fields& fields) {
     fields("objDamage", objDamage);
     fields("objDamageP", objDamageP);
     fields("spriteMainNone", spriteMainNone);
-    fields.Operation("ShowSkillInfo", [this](int fs) { ShowSkillPopup(skills[SlotOf(fs)], fs); });
-    fields.Operation("HideSkillInfo", HideSkillPopup);
+    fields.Operation("ShowSkillInfo", [this](int fs) { ShowSkillInfo(fs); });
+    fields.Operation("HideSkillInfo", HideSkillInfo);
 }
 
 void BottomWin::OnCreate() {
@@ -59,9 +72,6 @@ void BottomWin::OnCreate() {
     bottomFuncBtns->Self().SetSiblingIndex(Self().SiblingIndex() + 1);
 
     Find("Mask").SetActive(!Tutorial::HasState() || !Tutorial::IsAccomplished());
-    hatchSlider->onValueChanged.Add(*this, [this](float progress) {
-        hatchSlider->Find<Text>("Text").Set(std::to_string(FloorToInt(progress * 100)) + "%");
-    });
 }
 
 void BottomWin::UpdateEventText(const std::string& text) {
@@ -75,17 +85,26 @@ void BottomWin::ShakeUp() {
 
 void BottomWin::HatchSliderUpdate(float perAdd) {
     HatchSliderSet(hatchSlider->Value() + perAdd / 100);
-    Making::monstereakInfo.processValue = Making::processValue;
-    if (Making::processValue >= 1) SetMonsInfo();
+    SetCurProcessValue(hatchSlider->Value());
+}
+
+void BottomWin::SetCurProcessValue(float progress) {
+    Making::processValue = Making::monstereakInfo.processValue = progress;
+    if (progress >= 1) SetMonsInfo();
 }
 
 void BottomWin::HatchSliderSet(float progress) {
     hatchSlider->SetValue(progress);
     Making::processValue = hatchSlider->Value();
+
+    const bool isIdle = progress <= 0 && !Making::isOnHatch;
+    hatchSlider->Find("Idle").SetActive(isIdle);
+    hatchSlider->Find<Text>("Text").Set(isIdle ? "" : std::to_string(FloorToInt(Making::processValue * 100)) + "%");
 }
 
 void BottomWin::SetMonsInfo() {
     for (Attribute attribute : kAttributes) SetTotal(attribute, std::max(1, totals[IndexOf(attribute)]));
+    LogPlan(Making::monstereakInfo);
     RecordTotals();
     Making::isSetMonsAttirFixed = true;
     EffectTaked::EffectForced(Making::monstereakInfo);
@@ -107,7 +126,9 @@ void BottomWin::AttributesTextReset() {
     ShowMonster({});
 }
 
-void BottomWin::SetAttributesInfo(const MonstereakInfo& making) {
+void BottomWin::SetAttributesInfo(const MonstereakInfo& making, bool isFromSave) {
+    if (isFromSave && !making.skillInfo_A) LogError("技能呢？？？");
+    LogPlan(making);
     textKind->Set(RaceTable::GetMonsterRaceNameByMkind(making.kind));
     textKind->Find<Image>("..").sprite = RaceIcon(making.kind);
     textSize->Set(SizeTable::GetMsizeNameByMsize(making.size));
@@ -148,6 +169,7 @@ void BottomWin::AttributesTextUpdate(const PerAttribute& percents) {
     for (Attribute attribute : kAttributes) {
         const size_t i = IndexOf(attribute);
         const int changed = RaiseByPercent(totals[i], static_cast<float>(percents[i]));
+        LogEventEffect(attribute, changed);
         if (changed > 0) SetTotal(attribute, changed);
     }
     RecordTotals();
@@ -194,9 +216,17 @@ void BottomWin::SetMainImg(Sprite head, int pick) {
 
 void BottomWin::UpdateSkillText(const SkillInfo& skill, int fs) { ShowSkill(skill, fs); }
 
+void BottomWin::ShowSkillInfo(int fs) const {
+    LogInfo("-- ShowSkillInfo --");
+    if (fs == 1 || fs == 2) ShowSkillPopup(skills[SlotOf(fs)], fs);
+}
+
+void BottomWin::HideSkillInfo() { HideSkillPopup(); }
+
 void BottomWin::ShowSkill(const std::optional<SkillInfo>& skill, int fs) {
     skills[SlotOf(fs)] = skill;
     Object& plate = objCreate->Find(fs == 1 ? "Details/SkillA" : "Details/SkillB");
+    if (skill) LogError("--- ---{}", NameOf(skill->skillLevel));
     ShowSkillName(plate.Find<Text>("Text"), skill);
     if (!skill) plate.Find<Text>("Text").Set("");
     plate.Find("Hint").SetActive(!skill);

@@ -19,9 +19,12 @@ class Pager;
 class Slider;
 class Text;
 
-class BottomWin : public Component, public BottomHudScreen {
+/// A window with no behaviour of its own.
+class UIWindow : public Component {};
+
+class BottomWin : public UIWindow, public BottomHudScreen {
 public:
-    FunctionButtons& Buttons() const { return *bottomFuncBtns; }
+    FunctionButtons& BottomFuncBtns() const { return *bottomFuncBtns; }
     void UpdateEventText(const std::string& text);
     void ShakeUp() override;
     /// During the tutorial a cover keeps touches off the panel.
@@ -32,11 +35,12 @@ public:
     /// Adds percentage points. At 100 % the attributes are fixed and strengthened.
     void HatchSliderUpdate(float perAdd);
     void HatchSliderSet(float progress);
+    void HatchSliderReset() { HatchSliderSet(0); }
 
     // ---- The monster being made. Its totals are written to `Making::monstereakInfo` as they change.
 
     void AttributesTextReset();
-    void SetAttributesInfo(const MonstereakInfo& making);
+    void SetAttributesInfo(const MonstereakInfo& making, bool isFromSave);
     void SetAttributesInfo(const Monstereak& monster);
     void SetAttributesSprite(const Monstereak& monster);
     void AttributesTextUpdate(const MonstereakInfo& gain);
@@ -51,6 +55,8 @@ public:
     void ResetMainImg();
     void SetMainImg(Sprite head, int pick);
     void UpdateSkillText(const SkillInfo& skill, int fs) override;
+    void ShowSkillInfo(int fs) const;
+    static void HideSkillInfo();
 
     // ---- The cards
 
@@ -68,6 +74,7 @@ public:
 private:
     void OnCreate() override;
 
+    void SetCurProcessValue(float progress);
     void SetTotal(Attribute attribute, int total);
     void RecordTotals() const;
     void SetMonsInfo();

@@ -31,7 +31,6 @@ void ToggleStaffWindow() {
 }
 
 void ToggleMenu() {
-    LogInfo("菜单");
     if (Ui().IsWinActive(WindowType::MenuWindow)) return Ui().CloseWindow(WindowType::MenuWindow);
     Ui().OpenWindow(WindowType::MenuWindow);
 }
@@ -98,6 +97,10 @@ void FunctionButtons::OnClick(FucBtn which) {
 }
 
 bool FunctionButtons::Act(FucBtn which) const {
+    if (which == FucBtn::Menu) {
+        LogInfo("菜单");
+        Self().SetAsLastSibling();
+    }
     if (Making::isCollection) return false;
     if (which == FucBtn::Totem) {
         Ui().CloseAllWindow();
@@ -109,7 +112,6 @@ bool FunctionButtons::Act(FucBtn which) const {
     if (which == FucBtn::Summ) {
         ToggleStaffWindow();
     } else {
-        Self().SetAsLastSibling();
         ToggleMenu();
     }
     return true;

@@ -21,7 +21,10 @@ constexpr float kPulseScale = 1.5f;
 constexpr int kPulseLoops = 6;
 constexpr float kGlowOutSeconds = 0.1f;
 
-std::string Plainly(int amount) { return std::to_string(amount); }
+constexpr std::string_view kDiamondButton = "textDiamond/btnIAPStore";
+
+void FomartMoneyText(int amount, Text& text) { text.Set(FormatMoney(amount)); }
+void WritePlainly(int amount, Text& text) { text.Set(amount); }
 
 void OpenDiamondPacks() {
     LogInfo("show the IAP items");
@@ -32,36 +35,46 @@ void OpenDiamondPacks() {
 
 void TopWin::DeclareFields(Fields& fields) { fields.Operation("OnClick", OpenDiamondPacks); }
 
+Text& TopWin::TextYear() const { return Find<Text>("textYear"); }
+Text& TopWin::TextMonth() const { return Find<Text>("textMonth"); }
+Text& TopWin::TextWeek() const { return Find<Text>("textWeek"); }
+Text& TopWin::TextMoney() const { return Find<Text>("textMoney"); }
+Text& TopWin::TextPrestige() const { return Find<Text>("textP"); }
+Text& TopWin::TextDiamond() const { return Find<Text>("textDiamond"); }
+
+void TopWin::InitBtn() const { WhenClicked(kDiamondButton, OpenDiamondPacks); }
+
 void TopWin::Init(GameDate date, int coin, int prestige, int diamond) {
     DateTextUpdate(date);
-    Find<Text>("textMoney").Set(FormatMoney(coin));
-    Find<Text>("textP").Set(FormatMoney(prestige));
-    Find<Text>("textDiamond").Set(diamond);
+    FomartMoneyText(coin, TextMoney());
+    FomartMoneyText(prestige, TextPrestige());
+    WritePlainly(diamond, TextDiamond());
 }
 
 void TopWin::DateTextUpdate(GameDate date) {
-    Find<Text>("textYear").Set(std::to_string(date.year) + Tr("年"));
-    Find<Text>("textMonth").Set(std::to_string(date.month) + Tr("月"));
-    Find<Text>("textWeek").Set(std::to_string(date.week) + Tr("周"));
+    TextYear().Set(std::to_string(date.year) + Tr("年"));
+    TextMonth().Set(std::to_string(date.month) + Tr("月"));
+    TextWeek().Set(std::to_string(date.week) + Tr("周"));
 }
 
 void TopWin::CostTextUpdate(int coin, Action action) {
-    CountBalance("textMoney", GameController::curCoin, coin, FormatMoney).OnComplete(std::move(action));
+    CountBalance(TextMoney(), GameController::curCoin, coin, FomartMoneyText).OnComplete(std::move(action));
 }
 
 void TopWin::PrestigeTextUpdate(int prestige) {
-    CountBalance("textP", GameController::curPrestige, prestige, FormatMoney);
+    LogError("-- curPrestige --{}", GameController::curPrestige);
+    CountBalance(TextPrestige(), GameController::curPrestige, prestige, FomartMoneyText).OnComplete([=, this] {
+        LogError("-{} --{}", prestige, TextPrestige().Value());
+    });
 }
 
 void TopWin::DiamondTextUpdate(int diamond) {
-    CountBalance("textDiamond", GameController::curDiamond, diamond, Plainly);
+    CountBalance(TextDiamond(), GameController::curDiamond, diamond, WritePlainly);
 }
 
-Tween TopWin::CountBalance(std::string_view textName, int from, int to, std::string (*format)(int)) const {
+Tween TopWin::CountBalance(Text& text, int from, int to, void (*write)(int, Text&)) const {
     // A float cannot hold every balance, so the tween moves only the fraction.
-    const auto show = [=, &text = Find<Text>(textName)](float part) {
-        text.Set(format(FloorToInt(Lerp<double>(from, to, part))));
-    };
+    const auto show = [=, &text](float part) { write(FloorToInt(Lerp<double>(from, to, part)), text); };
     return Animate().Number(0, 1, kCountSeconds, show).SetEase(Ease::Linear);
 }
 
@@ -79,6 +92,6 @@ void TopWin::CoinShakeAndBlinkUp(int coin) {
     GuidWin::SetGuidMaskRect(Find("textMoney/mask"));
 }
 
-void TopWin::EnableDiamondButton() const { Find<Button>("textDiamond/btnIAPStore").interactable = true; }
+void TopWin::EnableDiamondButton() const { Find<Button>(kDiamondButton).interactable = true; }
 
 }  // namespace fc

@@ -8,6 +8,8 @@
 
 namespace fc {
 
+class Text;
+
 class TopWin : public Component, public TopBarScreen {
 public:
     void Init(GameDate date, int coin, int prestige, int diamond) override;
@@ -20,12 +22,22 @@ public:
     void CoinShakeAndBlinkUp(int coin);
     void EnableDiamondButton() const;
 
+    /// Routes the diamond button, for a layout that does not bind it.
+    void InitBtn() const;
+
+    Text& TextYear() const;
+    Text& TextMonth() const;
+    Text& TextWeek() const;
+    Text& TextMoney() const;
+    Text& TextPrestige() const;
+    Text& TextDiamond() const;
+
     void DeclareFields(Fields& fields) override;
 
 private:
     void OnEnable() override { EnableDiamondButton(); }
 
-    Tween CountBalance(std::string_view textName, int from, int to, std::string (*format)(int)) const;
+    Tween CountBalance(Text& text, int from, int to, void (*write)(int, Text&)) const;
 };
 
 }  // namespace fc

@@ -40,9 +40,7 @@ void AdsDemon::ShowDemon() {
     ttc.Stop();
     Find<Text>("Count/textTimecount").Set(kStaySeconds);
     flight.Kill();
-    flight = Animate().AnchoredMove(Self(), kOfferAt, kFlightSeconds).OnComplete([this] {
-        ttc = StartRoutine(TimeCount());
-    });
+    flight = Animate().AnchoredMove(Self(), kOfferAt, kFlightSeconds).OnComplete([this] { StartTimeCount(); });
 
     demonScale.Kill();
     Self().scale = Vec2(1);
@@ -53,6 +51,11 @@ void AdsDemon::HideDemon() {
     flight.Kill();
     flight = Animate().AnchoredMove(Self(), kRestAt, kFlightSeconds);
     demonScale.Kill();
+}
+
+void AdsDemon::StartTimeCount() {
+    ttc.Stop();
+    ttc = StartRoutine(TimeCount());
 }
 
 Routine AdsDemon::TimeCount() {

@@ -14,6 +14,8 @@ public:
     void Init(ImpKind kind);
     void ShowDemon();
     void HideDemon();
+    /// Starts the countdown of its stay afresh.
+    void StartTimeCount();
     /// Plays the advert; at its end the reward is paid and the imp leaves.
     void ShowAds();
 

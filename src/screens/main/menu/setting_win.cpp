@@ -27,14 +27,17 @@ void Exit() {
 
 void SettingWin::DeclareFields(Fields& fields) { fields("textureShare", textureShare); }
 
+void SettingWin::OnMucicSlider(float volume) { AudioController::SetMusicVolume(volume); }
+void SettingWin::OnSoundEffectSlider(float volume) { AudioController::SetSoundVolume(volume); }
+
 void SettingWin::OnFirstFrame() {
     using platform::StoredSettings;
-    InitVolume("musicSlider", "btnMusic",
-               StoredSettings::GetFloat(AudioController::kMusicVolumeKey, kDefaultMusicVolume),
-               AudioController::SetMusicVolume);
+    const float music = StoredSettings::GetFloat(AudioController::kMusicVolumeKey, kDefaultMusicVolume);
+    if (StoredSettings::HasKey(AudioController::kMusicVolumeKey))
+        LogInfo("--- ---{}", music / AudioController::kFullVolume);
+    InitVolume("musicSlider", "btnMusic", music, OnMucicSlider);
     InitVolume("soundEffectSlider", "btnSoundEffect",
-               StoredSettings::GetFloat(AudioController::kSoundVolumeKey, kDefaultSoundVolume),
-               AudioController::SetSoundVolume);
+               StoredSettings::GetFloat(AudioController::kSoundVolumeKey, kDefaultSoundVolume), OnSoundEffectSlider);
 
     WhenClicked("btnClose", [] { Ui().CloseBehindShadow(WindowType::SettingWindow); });
     WhenClicked("btnExit", Exit);

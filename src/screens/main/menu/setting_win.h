@@ -9,6 +9,11 @@ namespace fc {
 
 class SettingWin : public Component {
 public:
+    /// The sliders' handlers, given a value from 0 to 10. A desktop has nothing to shake.
+    static void OnMucicSlider(float volume);
+    static void OnSoundEffectSlider(float volume);
+    static void OnShakeSlider(float) {}
+
     void DeclareFields(Fields& fields) override;
 
 private:

@@ -20,7 +20,7 @@ void TypewriterEffect::Init(const std::string& text) {
     currentPos = 0;
 }
 
-void TypewriterEffect::OnFrame() {
+void TypewriterEffect::OnStartWriter() {
     if (!isActive || words.empty()) return;
     timer += Time::Delta();
     if (timer + kTimeTolerance < charsPerSecond) return;

@@ -21,7 +21,8 @@ public:
     float charsPerSecond = 0.2f;
 
 private:
-    void OnFrame() override;
+    void OnFrame() override { OnStartWriter(); }
+    void OnStartWriter();
 
     std::string words;
     bool isActive = false;

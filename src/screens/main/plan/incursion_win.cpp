@@ -44,6 +44,16 @@ int IndexOf(PlanStep step) { return static_cast<int>(step) - 1; }
 
 bool IsTutorialsPlan() { return Tutorial::IsUpTo(GuidState::AfterNamed); }
 
+/// The guide speaks first; the tip that praises a combination waits until he has been heard.
+void AnnounceFirstMaking() {
+    Action showTip;
+    if (Ui().IsOpen(WindowType::TipsWindow)) {
+        Ui().GetWindow(WindowType::TipsWindow)->Hide();
+        showTip = [] { Ui().OpenWindow(WindowType::TipsWindow); };
+    }
+    Tutorial::ShowLine(guide_line::kMakingStarted, showTip);
+}
+
 /// The authorize page follows those of the steps.
 int PageOf(const IncursionPlan& plan) { return IndexOf(plan.curStep) + (plan.isAuthorizing ? 1 : 0); }
 
@@ -352,7 +362,7 @@ void IncursionWin::HatchStart() {
     Making::Start(monstereakInfo, totalPrice);
     LogInfo("这里？？");
     Making::randomEventV1 = DrawEventPoint();
-    if (isTutorialsFirst) Tutorial::ShowLine(guide_line::kMakingStarted);
+    if (isTutorialsFirst) AnnounceFirstMaking();
 }
 
 }  // namespace fc

@@ -19,12 +19,13 @@ void TipsWin::OnCreate() {
 }
 
 void TipsWin::ShowTips(const std::string& tip) {
-    Find<Text>("textTips").Set(tip);
+    TipsWordInit(tip);
     Find("Buttons/btnStore").Hide();
     Find("Buttons/btnClose").Hide();
     SetActions({}, {});
 }
 
+void TipsWin::TipsWordInit(const std::string& tip) const { Find<Text>("textTips").Set(tip); }
 void TipsWin::ShowStoreButton() const { Find("Buttons/btnStore").Show(); }
 void TipsWin::ShowCloseButton() const { Find("Buttons/btnClose").Show(); }
 

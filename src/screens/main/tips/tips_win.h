@@ -11,10 +11,16 @@ class TipsWin : public Component {
 public:
     /// Each message starts with the confirm button alone, and with no action.
     void ShowTips(const std::string& tip);
+    /// Changes the text alone.
+    void TipsWordInit(const std::string& tip) const;
     void ShowStoreButton() const;
     void ShowCloseButton() const;
     /// Only the action of the button that is pressed runs, once.
     void SetActions(Action onConfirm, Action onClose);
+
+    /// Whether the message is of a lucky find, or of a fallen zone, as its sender said.
+    bool isRandGet = false;
+    bool isTarBoom = false;
 
 private:
     void OnCreate() override;

@@ -1,5 +1,6 @@
 #include "screens/main/title/connect_win.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/canvas.h"
 #include "engine/scene/fields.h"
@@ -76,7 +77,9 @@ void ConnectWin::OnClick() {
 void ConnectWin::End() {
     btnDialog->Self().Hide();
     Find("Dialog").Hide();
-    Animate().Fade(Find<CanvasGroup>("bkg"), 0, kBackgroundFadeSeconds);
+    Animate().Fade(Find<CanvasGroup>("bkg"), 0, kBackgroundFadeSeconds).OnComplete([] {
+        LogInfo("-- GetInScence --");
+    });
     Animate().Fade(Find<CanvasGroup>("imgRound"), 0, kRingFadeSeconds).OnComplete([this] {
         Self().Hide();
         GameController::gameStart = true;

@@ -13,6 +13,7 @@ class TypewriterEffect;
 class ConnectWin : public Component {
 public:
     static void StartConnection();
+    static bool Status() { return instance && instance->Self().IsActive(); }
     static int GetConnectSiblingIndex() { return instance->Self().SiblingIndex(); }
 
     void DeclareFields(Fields& fields) override;

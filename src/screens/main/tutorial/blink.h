@@ -12,6 +12,8 @@ public:
     /// `action` runs once, near the end of the flutter. The second plays it backwards.
     void BlinkStatus(bool isShown, Action action) { Start(isShown, 1, std::move(action)); }
     void BlinkRevStatus(bool isShown, Action action) { Start(isShown, -1, std::move(action)); }
+    /// An animation's cue with nothing to do.
+    void StartBlink(float) const {}
 
 private:
     void OnFrame() override;

@@ -1,5 +1,6 @@
 #include "screens/main/tutorial/guid_win.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
@@ -42,17 +43,11 @@ constexpr float kBackdropFadeSeconds = 1.1f;
 constexpr float kPictureFadeSeconds = 1;
 constexpr float kQuickFadeSeconds = 0.1f;
 
-constexpr int kStartingCoin = 15000;
 constexpr int kGraduationPrestige = 250;
 constexpr int kGraduationDiamonds = 150;
 constexpr int kRestartCoin = 5000;
 constexpr int kNewCyclePrestige = 150;
 constexpr int kNewCycleDiamonds = 150;
-
-void Unlock(FucBtn button) {
-    Ui().Hud().Buttons().BtnHatchUnlocked(button);
-    GuidWin::SetGuidMaskState(true);
-}
 
 void PayRestartGrant(GuidState greeting) {
     if (greeting == GuidState::NewGamePlus) {
@@ -76,7 +71,13 @@ void GuidWin::SetGuidMaskState(bool isShow) {
 }
 
 void GuidWin::SetGuidMaskRect(Object& target) {
-    if (instance) instance->maskControl->SetCurTarget(target);
+    if (instance) instance->SetMaskRect(target);
+}
+
+void GuidWin::GuidAccomplished() {
+    if (!instance) return;
+    Tutorial::SetTheGuidState(GuidState::Accomplished);
+    Ui().TopBar().EnableDiamondButton();
 }
 
 void GuidWin::SetGuidSiblingIndex(int index) {
@@ -86,16 +87,15 @@ void GuidWin::SetGuidSiblingIndex(int index) {
 bool GuidWin::GuidBkgState() { return instance && instance->Bkg->IsActive(); }
 
 void GuidWin::GuidWinLengthSet(float offset) {
-    if (instance)
-        instance->Self().SetOffsetMax({0, -(offset == 0 ? framework::Device::Generation::topOffset : offset)});
+    if (instance) instance->WinLengthSet(offset);
 }
 
 void GuidWin::GuidEyeBlinkEffect(Action action) {
-    if (instance) instance->myBlinkEffect->Blink(std::move(action), [] { instance->blinkEffect->Status(true); });
+    if (instance) instance->EyeBlinkEffect(std::move(action));
 }
 
 void GuidWin::GuidEyeBlinkRevEffect(Action action) {
-    if (instance) instance->blinkEffect->BlinkRevStatus(true, std::move(action));
+    if (instance) instance->EyeBlinkRevEffect(std::move(action));
 }
 
 void GuidWin::DeclareFields(Fields& fields) {
@@ -115,16 +115,25 @@ void GuidWin::OnCreate() {
     Tutorial::guide = this;
     WhenClicked(*btnDialog, [this] { OnBubbleClick(); });
     WhenClicked(*btnName, [this] { OnNameClick(); });
+    nameField->onSubmit.Add(*this, [this] { OnNameClick(); });
 }
 
 void GuidWin::OnFirstFrame() {
-    GuidWinLengthSet(0);
-    if (!Tutorial::HasState()) Tutorial::SetTheGuidState(GuidState::BeforeNamed);
+    WinLengthSet(0);
+    if (Tutorial::HasState()) {
+        LogInfo("-------========--------{}", NameOf(Tutorial::State()));
+    } else {
+        Tutorial::SetTheGuidState(GuidState::BeforeNamed);
+    }
     SetGuidInflunce(Tutorial::State());
     Self().SetActive(!Tutorial::IsAccomplished());
 }
 
 void GuidWin::OnFrame() { btnDialog->Find("More").SetActive(btnDialog->interactable && !isDoShow); }
+
+void GuidWin::WinLengthSet(float offset) const {
+    Self().SetOffsetMax({0, -(offset == 0 ? framework::Device::Generation::topOffset : offset)});
+}
 
 void GuidWin::SetGuidState(GuidState state) {
     if (state != GuidState::BeforeNamed && state != GuidState::AfterNamed) Bkg->Find("Doma").Hide();
@@ -132,6 +141,7 @@ void GuidWin::SetGuidState(GuidState state) {
 
 void GuidWin::SetGuidInflunce(GuidState state) {
     using enum GuidState;
+    LogInfo("====----guidState----====={}", NameOf(state));
     if (state != ComeBack) SetGuidState(state);
     if (state != BeforeNamed) btnDialog->Find<Text>("domuName").Set(Tr("渡姆"));
 
@@ -140,10 +150,10 @@ void GuidWin::SetGuidInflunce(GuidState state) {
         SetGuidDialogState(true, line, {});
     };
     switch (state) {
-        case AfterNamed: return SetDialogWords(kAfterNamed);
+        case AfterNamed: LogInfo("====--------====={}", kAfterNamed); return SetDialogWords(kAfterNamed);
         case Hatch:
         case Incursion: btnDialog->Self().Hide(); return FadeBackdrop(kBackdropFadeSeconds, kPictureFadeSeconds);
-        case AfterIncursion: return resumeAt(kIncursionOver);
+        case AfterIncursion: LogInfo("-- GuidState.AfterIncursion --"); return resumeAt(kIncursionOver);
         case AfterHire: return resumeAt(kMenuButton);
         case AfterResearch: return resumeAt(kResearchDone);
         case ComeBack: return Greet(Tr("欢迎回来，魔神大人~"));
@@ -195,16 +205,21 @@ void GuidWin::SlideBubbleOut() {
 
 void GuidWin::OnBubbleArrived(int wIdx) {
     SetMaskState(wIdx != kResearchDone);
-    maskControl->SetCurTarget(btnDialog->Find("imgsize"));
+    SetMaskRect(btnDialog->Find("imgsize"));
     btnDialog->interactable = true;
 
     if (wIdx == kMakingStarted) FadeBackdrop(kBackdropFadeSeconds, kPictureFadeSeconds);
-    if (wIdx == kMenuButton) Unlock(FucBtn::Menu);
+    if (wIdx == kMenuButton) UIController::FucBtnUnlocked(FucBtn::Menu);
 }
 
 void GuidWin::SetDialogWords(int wIdx) {
     if (wIdx >= 0 && wIdx < LineCount()) textWords->Set(Tr(Dialogs[wIdx]));
-    dialogIdx = Waits(wIdx) ? kWaiting : wIdx;
+    dialogIdx = wIdx;
+    SetDialogIdxUnenable();
+}
+
+void GuidWin::SetDialogIdxUnenable() {
+    if (Waits(dialogIdx)) dialogIdx = kWaiting;
 }
 
 void GuidWin::SetMaskState(bool isShow) const {
@@ -212,6 +227,8 @@ void GuidWin::SetMaskState(bool isShow) const {
     btnDialog->interactable = !isShow;
     isShow ? ComeToFront() : maskControl->ResetTarget(0, 0);
 }
+
+void GuidWin::SetMaskRect(Object& target) const { maskControl->SetCurTarget(target); }
 
 void GuidWin::ComeToFront() const {
     // Until then the title and the story cover the window.
@@ -238,22 +255,25 @@ void GuidWin::ShowNextLine() {
     const int line = dialogIdx + 1;
     SetDialogWords(line);
     if (line == kIntroduction) btnDialog->Find<Text>("domuName").Set(Tr("渡姆"));
-    if (line == kCreateButton) Unlock(FucBtn::Hatch);
-    if (line == kStaffButton) Unlock(FucBtn::Summ);
-    if (line == kCoinGrant) {
-        Ui().TopBar().CoinShakeAndBlinkUp(kStartingCoin);
-        SetMaskState(true);
-    }
+    if (line == kCreateButton) UIController::FucBtnUnlocked(FucBtn::Hatch);
+    if (line == kStaffButton) UIController::FucBtnUnlocked(FucBtn::Summ);
+    if (line == kCoinGrant) UIController::TopIconTween();
 }
 
 void GuidWin::WakeUp() {
     btnDialog->interactable = false;
-    GuidEyeBlinkEffect([this] {
+    EyeBlinkEffect([this] {
         SetDialogWords(kAskName);
         btnDialog->interactable = true;
         blinkEffect->Status(false);
     });
 }
+
+void GuidWin::EyeBlinkEffect(Action action) const {
+    myBlinkEffect->Blink(std::move(action), [this] { blinkEffect->Status(true); });
+}
+
+void GuidWin::EyeBlinkRevEffect(Action action) const { blinkEffect->BlinkRevStatus(true, std::move(action)); }
 
 void GuidWin::Finish() {
     btnDialog->Self().Hide();
@@ -266,13 +286,13 @@ void GuidWin::Finish() {
         GameController::AddPrestige(kGraduationPrestige);
         GameController::AddDiamond(kGraduationDiamonds);
     }
-    Tutorial::SetTheGuidState(GuidState::Accomplished);
-    Ui().TopBar().EnableDiamondButton();
+    GuidAccomplished();
 }
 
 // ---- Naming
 
 void GuidWin::AskName() {
+    LogInfo("起个名字");
     if (std::exchange(isDoShow, true)) return;
     SetMaskState(true);
     SlideNameField(kNameFieldY, [this] { nameField->Focus(); });
@@ -280,9 +300,14 @@ void GuidWin::AskName() {
 
 void GuidWin::OnNameClick() {
     const std::string name = nameField->Value();
-    if (name.empty()) return textWords->Set(Tr("您的名字？魔神大人？"));
-    if (Utf16Length(name) > kLongestName) return textWords->Set(Tr("魔神大人，这么长的名字在伊瑞泽世界是用不了的哟！"));
+    const auto askAgain = [this](const std::string& words) {
+        textWords->Set(words);
+        nameField->Focus();
+    };
+    if (name.empty()) return askAgain(Tr("您的名字？魔神大人？"));
+    if (Utf16Length(name) > kLongestName) return askAgain(Tr("魔神大人，这么长的名字在伊瑞泽世界是用不了的哟！"));
 
+    LogInfo("名字长度： {}", Utf16Length(name));
     SlideNameField(kNameFieldAwayY, [this, name] {
         nameField->Self().Hide();
         dialogIdx = kNamed;

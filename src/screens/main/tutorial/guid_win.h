@@ -26,6 +26,8 @@ public:
     /// The bubble takes clicks only while the mask is hidden.
     static void SetGuidMaskState(bool isShow);
     static void SetGuidMaskRect(Object& target);
+    /// Stores the end of the tutorial.
+    static void GuidAccomplished();
     static void SetGuidSiblingIndex(int index);
     static bool GuidBkgState();
     /// Moves the window's top edge down by `offset` or, given 0, by the notch.
@@ -46,6 +48,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    void WinLengthSet(float offset) const;
     void SetGuidInflunce(GuidState state);
     void Greet(const std::string& greeting);
     void FadeBackdrop(float seconds, float imageSeconds) const;
@@ -54,12 +57,16 @@ private:
     void SlideBubbleOut();
     void OnBubbleArrived(int wIdx);
     void SetDialogWords(int wIdx);
+    void SetDialogIdxUnenable();
     void SetMaskState(bool isShow) const;
+    void SetMaskRect(Object& target) const;
     void ComeToFront() const;
 
     void OnBubbleClick();
     void ShowNextLine();
     void WakeUp();
+    void EyeBlinkEffect(Action action) const;
+    void EyeBlinkRevEffect(Action action) const;
     void Finish();
 
     void AskName();

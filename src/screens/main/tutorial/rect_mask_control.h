@@ -17,6 +17,7 @@ public:
     /// Sets the half sizes of the hole for now; (0, 0) is no hole.
     void ResetTarget(float x, float y);
     void CurTargetDone();
+    Handle<Object> Target() const { return target; }
 
     /// In the tutorial it shows the mask, in front of its siblings and on `control`; afterwards it hides it.
     void GuideTo(Object& control);

@@ -45,7 +45,10 @@ void DressByMarks(Monstereak& monster, const JudgesMarks& marks) {
     RaceTable::AddMonsterImgBornCounts(monster.kind, monster.imgIdx, 1);
 
     const int stored = RaceTable::GetMonsterImgCurLevel(monster.kind, monster.imgIdx);
-    if (stored < earned) RaceTable::MonsterImgCurLevelUp(monster.kind, monster.imgIdx, 1);
+    if (stored < earned) {
+        LogError("-- MonsterImgCurLevelUp  --");
+        RaceTable::MonsterImgCurLevelUp(monster.kind, monster.imgIdx, 1);
+    }
     monster.InitSprite(monster.kind, monster.imgIdx, std::max(stored, earned));
 }
 

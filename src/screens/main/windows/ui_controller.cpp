@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/base/faults.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/graphics/image.h"
@@ -22,6 +23,7 @@
 #include "screens/main/hud/top_win.h"
 #include "screens/main/imp/ads_demon.h"
 #include "screens/main/motion/how_it_show_up.h"
+#include "screens/main/title/connect_win.h"
 #include "screens/main/tutorial/guid_win.h"
 #include "screens/main/windows/window_rules.h"
 
@@ -35,10 +37,12 @@ constexpr float kSlideDistance = 1000;
 
 // The menu rises from behind the function buttons.
 constexpr Vec2 kMenuOpenAt{137, 249};
-constexpr Vec2 kMenuTuckedAt{137, -99};
+constexpr Vec2 kMenuRisesFrom{137, -99};
+constexpr Vec2 kMenuClosedAt{137, -245};
 constexpr float kMenuCloseSeconds = 0.2f;
 
-void MakeRoomForNotch(WindowType type, Object& window) {
+/// Makes room for a notch.
+void WindowsAdapter(WindowType type, Object& window) {
     const float inset = framework::Device::Generation::topOffset;
     if (inset < kSmallestNotch || NotchShifts(type) == 0) return;
     window.SetOffsetMax({window.OffsetMax().x, -inset * static_cast<float>(NotchShifts(type))});
@@ -46,6 +50,10 @@ void MakeRoomForNotch(WindowType type, Object& window) {
 
 void PlayOnceStarted(AudioSound sound) {
     if (GameController::gameStart) AudioController::PlayUISoundEffect(sound);
+}
+
+void WindowOpenSound(WindowType type) {
+    if (type == WindowType::IncursionWindow) AudioController::PlayUISoundEffect(AudioSound::UI_Scroll_L);
 }
 
 bool IsSpiritBallLying() {
@@ -76,12 +84,12 @@ void UIController::InitWindows() {
         const Handle<Object> window = UIRoot->TryFind(NameOf(type));
         if (!window) continue;
         windowDic[type] = window;
-        MakeRoomForNotch(type, *window);
+        WindowsAdapter(type, *window);
     }
     topBar = WindowOf<TopWin>(WindowType::TopWindow);
     hud = WindowOf<BottomWin>(WindowType::BottomWindow);
 
-    Object& menuMask = hud->Buttons().Find("menuMask");
+    Object& menuMask = hud->BottomFuncBtns().Find("menuMask");
     GetWindow(WindowType::MenuWindow)->SetParent(menuMask);
     menuMask.SetAsFirstSibling();
 
@@ -109,7 +117,7 @@ Handle<Object> UIController::OpenWindow(WindowType type) {
 
     if (!IsOverlay(type)) CloseAllWindow();
     WindowAnim(type, *window);
-    if (type == WindowType::IncursionWindow) AudioController::PlayUISoundEffect(AudioSound::UI_Scroll_L);
+    WindowOpenSound(type);
     // First, so that a tip which the window shows as it wakes lies over it.
     BringToFront(type, *window);
     window->Show();
@@ -122,12 +130,18 @@ void UIController::WindowAnim(WindowType type, Object& window) {
         HowItShowUp::ShowUp(window, kSlideSeconds, kSlideDistance, UISide::Bottom);
     } else if (type == WindowType::MenuWindow) {
         menuSlide.Kill();
-        window.anchoredPosition = kMenuTuckedAt;
+        window.anchoredPosition = kMenuRisesFrom;
+        LogError("--({}, {})", window.LocalPosition().x, window.LocalPosition().y);
         menuSlide = Animate().AnchoredMove(window, kMenuOpenAt, kSlideSeconds).SetEase(Ease::OutBounce);
     } else if (type == WindowType::HireWindow) {
         window.SetLocalPosition({kSlideDistance, window.LocalPosition().y});
         Animate().LocalMoveX(window, 0, kSlideSeconds);
     }
+}
+
+void UIController::WindowCloseAnim(Object& menu) {
+    menuSlide.Kill();
+    menuSlide = Animate().AnchoredMove(menu, kMenuClosedAt, kMenuCloseSeconds).OnComplete([&menu] { menu.Hide(); });
 }
 
 void UIController::BringToFront(WindowType type, Object& window) {
@@ -140,9 +154,7 @@ void UIController::CloseWindow(WindowType type) {
     if (!window) return;
 
     if (type == WindowType::MenuWindow) {
-        menuSlide.Kill();
-        menuSlide =
-            Animate().AnchoredMove(*window, kMenuTuckedAt, kMenuCloseSeconds).OnComplete([window] { window->Hide(); });
+        WindowCloseAnim(*window);
     } else {
         PlayOnceStarted(AudioSound::UI_Close);
         window->Hide();
@@ -174,7 +186,10 @@ void UIController::ShowScreenShadow(ShadowStep step, WindowType type, float seco
 
     Animate().Fade(*ScreenShadow, alpha, seconds).OnComplete([=, this] {
         // The shadow lifts even when the window fails, or it would take every touch for good.
-        Faults::Contain([&] { step == ShadowStep::Open ? void(OpenWindow(type)) : CloseWindow(type); });
+        Faults::Contain([&] {
+            if (step == ShadowStep::Close) return CloseWindow(type);
+            OpenWindow(type);
+        });
         ScreenShadow->Self().SetAsLastSibling();
         if (--darkeningShadows == 0) HideScreenShadow(seconds);
     });
@@ -190,7 +205,7 @@ bool UIController::AnyFontableObjActive() {
     if (ScreenShadow->Self().IsActive() || !ScreenState::resWindows.empty()) return true;
     if (ScreenState::isShowing) return false;
 
-    if (IsAnyWindowOpen() || IsYearReword() || ScreenState::isStoryShowing) return true;
+    if (IsAnyWindowOpen() || IsYearReword() || ConnectWin::Status()) return true;
     if (!Tutorial::IsAccomplished() && GuidWin::GetGuidDialogState()) return true;
     if (IsSpiritBallLying()) Making::isCollection = true;
     return Making::isCollection;
@@ -208,6 +223,8 @@ bool UIController::IsAnyWindowOpen() {
     if (staysInFront) staysInFront->SetAsLastSibling();
     return static_cast<bool>(staysInFront);
 }
+
+void UIController::UICTest() const { LogInfo("UIcontroller is Called in GameController!"); }
 
 void UIController::ShowAdsDemon() {
     if (!AdsDemons.empty()) AdsDemons.at(Random::Range(0, static_cast<int>(AdsDemons.size())))->ShowDemon();

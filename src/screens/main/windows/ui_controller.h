@@ -15,6 +15,7 @@ namespace fc {
 class AdsDemon;
 class BottomWin;
 class CRoot;
+enum class FucBtn;
 class TipsWin;
 class TopWin;
 
@@ -46,6 +47,8 @@ public:
     void InitSummInfoPanel();
     void ShowTarInfoWin(const TarkingdomInfo& zone);
 
+    void UICTest() const;
+
     Object& Root() const { return *UIRoot; }
     TopWin& TopBar() const { return *topBar; }
     BottomWin& Hud() const { return *hud; }
@@ -55,6 +58,8 @@ public:
 
     void ShowTips(const std::string& tip) override;
     void ShowTips(const std::string& tip, bool isShowClose, Action comfirmAction, Action closeAction) override;
+    /// The dialog only keeps the two flags.
+    void ShowTips(const std::string& tip, bool randGet, bool tb);
     /// With `isShowStore` the tip has a button to the store.
     void ShowTips(bool isShowStore, const std::string& tip);
     void ShowTarMapTips(const std::string& tip) override;
@@ -73,6 +78,9 @@ public:
     void ShowYearReword();
     void HideYearReword();
     void ShowTarMap();
+    void HideTarMap();
+    void FireDown();
+    void EarthShake(Action then = {});
     void ShowOrHideMysteryStore(bool isShow) override;
     Handle<Image> GetMagicTotemSprite() override;
 
@@ -95,6 +103,10 @@ public:
     void CreateObjScrollBack() override;
     /// Returns to the making panel, and blanks it unless a making is running.
     void CreateObjSetBack();
+    Object& GetHistogramContent() const;
+    /// The tutorial's two pulses, each in the spotlight: a function button as it is unlocked, and the first coin.
+    static void FucBtnUnlocked(FucBtn button);
+    static void TopIconTween();
 
     // ---- The phases of a making, and the random events
 
@@ -102,6 +114,14 @@ public:
     void RandomEventIncursionCall(EventApplier apply, Monstereak& monster) override;
     void RandomEventAllTimeCall(EventApplier apply) override;
     void BragAboutPlayer(const std::string& tarName) override;
+    /// From now on the workshop has a moment for a sound every few seconds of a making. None is chosen yet.
+    void SetProcessSoundEffect() const;
+
+    // ---- Hooks with nothing to do
+
+    void UpdateSummInfo() const {}
+    void MspEffectForced() const {}
+    void ProcessSkillGiving() const {}
 
     void DeclareFields(Fields& fields) override;
 
@@ -112,6 +132,7 @@ private:
 
     void InitWindows();
     void WindowAnim(WindowType type, Object& window);
+    void WindowCloseAnim(Object& menu);
     void BringToFront(WindowType type, Object& window);
     void HideScreenShadow(float seconds);
     bool IsAnyWindowOpen();
@@ -119,6 +140,7 @@ private:
     Handle<TipsWin> OpenTip(WindowType type, const std::string& tip);
 
     void ShowComboPanel(const MonstereakInfo& making);
+    void ProcessFireBurn();
     void ProcessWillDone();
     void ProcessBallCollection();
     void ProcessMainPower();

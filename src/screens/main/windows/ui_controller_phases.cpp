@@ -44,6 +44,10 @@ void HintOnce(bool& isGiven, int line) {
     if (Tutorial::State() <= GuidState::Hatch && !std::exchange(isGiven, true)) Tutorial::ShowLine(line);
 }
 
+void ProcessSoundEffect() {
+    if (SorcererController::isHatching) AudioController::PlayUISoundEffect(AudioSound::End);
+}
+
 std::string PraiseOf(Combo combo) {
     if (combo == Combo::Best) return Tr("与个性形成完美组合！员工的工作热情上升了！");
     if (combo == Combo::Better) return Tr("个性形成优秀组合！员工的工作热情上升了！");
@@ -62,9 +66,10 @@ void UIController::ShowComboPanel(const MonstereakInfo& making) {
 void UIController::HatchSliderUpdate(float perAdd) {
     // Another summoner may have completed the making earlier in this frame.
     if (!Making::isOnHatch) return;
+    if (!hud) return LogError("获取BottomWindow失败！！！");
 
     hud->HatchSliderUpdate(perAdd);
-    CRootCrl->FireBurn(FloorToInt(Percent()));
+    ProcessFireBurn();
     if (Making::processValue >= 1) return ProcessWillDone();
 
     ProcessBallCollection();
@@ -72,13 +77,15 @@ void UIController::HatchSliderUpdate(float perAdd) {
     if (Tutorial::IsAccomplished()) RandomEventHatchCall();
 }
 
+void UIController::ProcessFireBurn() { CRootCrl->FireBurn(FloorToInt(Percent())); }
+
 void UIController::ProcessWillDone() {
     Making::processValue = 0;
     Making::isOnHatch = false;
     Monstereak& monster = MonstereakController::instance->CreateMonstereak(Making::monstereakInfo);
     const JudgesMarks scoreList = DrawMarks(Making::monstereakInfo);
     SorcererController::instance->HatchComplete();
-    CRootCrl->FireDown();
+    FireDown();
 
     if (const auto judges = FindScreen<MarksScreen>()) judges->GetScores(scoreList);
     OpenWindow(MarksScreen::kWindow);
@@ -125,6 +132,7 @@ void UIController::OpenLeaderPick() {
 void UIController::RandomEventHatchCall() {
     if (Making::isCollection || Making::eventHatchCalled) return;
     const float pastPoint = Percent() - Making::randomEventV1;
+    LogInfo("-- 制造过程随机 --{}", pastPoint);
     if (pastPoint < kEventFrom || pastPoint >= kEventUntil) return;
 
     const auto event = EventTables::GetOneEventInfo(RandomEventType::MakingPhase);
@@ -134,6 +142,7 @@ void UIController::RandomEventHatchCall() {
 }
 
 void UIController::RandomEventIncursionCall(EventApplier apply, Monstereak& monster) {
+    LogInfo("--- RandomEventAllTimeCall ---");
     auto event = EventTables::GetOneEventInfo(RandomEventType::IncursionPhase);
     if (!event) return;
     event->eventDesc = ReplaceAll(event->eventDesc, "_", monster.tar);
@@ -141,6 +150,7 @@ void UIController::RandomEventIncursionCall(EventApplier apply, Monstereak& mons
 }
 
 void UIController::RandomEventAllTimeCall(EventApplier apply) {
+    LogInfo("--- RandomEventAllTimeCall ---");
     const auto event = EventTables::GetOneEventInfo(RandomEventType::GlobalPhase);
     if (event) AnnounceEvent(*event, std::move(apply), nullptr);
 }
@@ -160,6 +170,12 @@ void UIController::BragAboutPlayer(const std::string& tarName) {
     GameController::AddPrestige(kFamePrestige);
     ShowBragAboutTips(
         Tr("大魔神！新一期的魔界战报发表后，您的威名传遍了魔界，许多魔界学生将您是视作偶像。\n您获得了200点威望"));
+}
+
+void UIController::SetProcessSoundEffect() const {
+    constexpr int kLeastSeconds = 8;
+    constexpr int kMostSeconds = 10;
+    Every(static_cast<float>(Random::Range(kLeastSeconds, kMostSeconds + 1)), ProcessSoundEffect);
 }
 
 }  // namespace fc

@@ -4,6 +4,9 @@
 #include "game/staff/summoner.h"
 #include "screens/main/backdrop/c_root.h"
 #include "screens/main/hud/bottom_win.h"
+#include "screens/main/hud/function_buttons.h"
+#include "screens/main/hud/top_win.h"
+#include "screens/main/tutorial/guid_win.h"
 #include "screens/main/windows/ui_controller.h"
 
 namespace fc {
@@ -43,17 +46,20 @@ void UIController::ShowTarMap() {
     CRootCrl->ShowTarMap();
 }
 
+void UIController::HideTarMap() { CRootCrl->HideTarMap(); }
+void UIController::FireDown() { CRootCrl->FireDown(); }
+void UIController::EarthShake(Action then) { CRootCrl->EathShake(std::move(then)); }
 void UIController::ShowOrHideMysteryStore(bool isShow) { CRootCrl->ShowOrHideMysteryStore(isShow); }
 Handle<Image> UIController::GetMagicTotemSprite() { return CRootCrl->GetMagicTotemSprite(); }
 
 void UIController::UpdateEventText(const std::string& text) { hud->UpdateEventText(text); }
-void UIController::HatchSliderReset() { hud->HatchSliderSet(0); }
+void UIController::HatchSliderReset() { hud->HatchSliderReset(); }
 void UIController::HatchSliderSet(float progress) { hud->HatchSliderSet(progress); }
 void UIController::ResetAttributesInfo() { hud->AttributesTextReset(); }
 
 void UIController::SetAttributesInfo(const MonstereakInfo& making, bool isFromSave) {
     if (!isFromSave) ShowComboPanel(making);
-    hud->SetAttributesInfo(making);
+    hud->SetAttributesInfo(making, isFromSave);
 }
 
 void UIController::AttributesInfoUpdate(const MonstereakInfo& gain) { hud->AttributesTextUpdate(gain); }
@@ -77,6 +83,21 @@ void UIController::CreateObjSetBack() {
         ResetAttributesInfo();
     }
     hud->CreateObjSetBack();
+}
+
+Object& UIController::GetHistogramContent() const { return hud->GetHistogramContent(); }
+
+void UIController::FucBtnUnlocked(FucBtn button) {
+    if (!instance) return;
+    instance->hud->BottomFuncBtns().BtnHatchUnlocked(button);
+    GuidWin::SetGuidMaskState(true);
+}
+
+void UIController::TopIconTween() {
+    constexpr int kStartingCoin = 15000;
+    if (!instance) return;
+    instance->topBar->CoinShakeAndBlinkUp(kStartingCoin);
+    GuidWin::SetGuidMaskState(true);
 }
 
 }  // namespace fc

@@ -1,11 +1,20 @@
 // The message dialogs and the popup of a random event.
+#include "engine/base/log.h"
 #include "game/clock/time_controller.h"
-#include "screens/main/backdrop/c_root.h"
 #include "screens/main/tips/tips_win.h"
 #include "screens/main/windows/ui_controller.h"
 #include "tables/records.h"
 
 namespace fc {
+namespace {
+
+/// The mark under which the first use of a copied tip is logged.
+std::string_view TraceMarkOf(WindowType type) {
+    if (type == WindowType::BragAboutTip) return "-- ShowBragAboutTips --";
+    return type == WindowType::TarMapTip || type == WindowType::MraceTip ? "-- ShowTarMapTips --" : "-- ShowMspTips --";
+}
+
+}  // namespace
 
 void UIController::CreateTipWindow(WindowType type) {
     const Handle<Object> model =
@@ -15,10 +24,14 @@ void UIController::CreateTipWindow(WindowType type) {
     Object& copy = model->Clone(*UIRoot);
     copy.name = NameOf(type);
     windowDic[type] = copy;
+    LogError("-- CreateTipWindow --{}", NameOf(type));
 }
 
 Handle<TipsWin> UIController::OpenTip(WindowType type, const std::string& tip) {
-    CreateTipWindow(type);
+    if (!GetWindow(type)) {
+        LogError("{}{}", TraceMarkOf(type), tip);
+        CreateTipWindow(type);
+    }
     const Handle<Object> window = OpenWindow(type);
     if (!window) return nullptr;
 
@@ -34,6 +47,13 @@ void UIController::ShowTips(const std::string& tip, bool isShowClose, Action com
     if (!dialog) return;
     if (isShowClose) dialog->ShowCloseButton();
     dialog->SetActions(std::move(comfirmAction), std::move(closeAction));
+}
+
+void UIController::ShowTips(const std::string& tip, bool randGet, bool tb) {
+    const Handle<TipsWin> dialog = OpenTip(WindowType::TipsWindow, tip);
+    if (!dialog) return;
+    dialog->isRandGet = randGet;
+    dialog->isTarBoom = tb;
 }
 
 void UIController::ShowTips(bool isShowStore, const std::string& tip) {
@@ -61,7 +81,7 @@ void UIController::ShowEventTips(const RandomEventInfo& event, EventApplier appl
         TimeController::isStop = true;
     };
     if (event.eventType == RandomEventType::MakingPhase && event.uiEffectType == UIEffectType::ScreenQuake) {
-        CRootCrl->EathShake(show);
+        EarthShake(show);
     } else {
         show();
     }
