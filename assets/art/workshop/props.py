@@ -2,8 +2,8 @@
 
 import math
 
-from artkit import (CANDLE, GOLD_LIGHT, INK, PANEL_TOP, WELL, WHITE, Picture, circle, glow, linear, mirrored, place,
-                    radial)
+from artkit import (CANDLE, GOLD_LIGHT, INK, PANEL_TOP, WELL, WHITE, Picture, circle, emblem, glow, linear, mirrored,
+                    place, radial, rect)
 from figures import parts
 from figures.cel import around, box, cel, cloud, flame, flat, outlined, oval, pool, rod, sparkle, stroke, sym
 from figures.parts import BRASS
@@ -11,10 +11,15 @@ from figures.reel import Reel
 
 from .layout import STAGE_COLOURS
 
-FLAME_FRAMES, SMOKE_FRAMES, SAND_FRAMES = 6, 10, 8
+FLAME_FRAMES, SMOKE_FRAMES, SAND_FRAMES = 6, 10, 22
 
 # Each candle has melted in its own way: where its drips run, and how far.
 _DRIPS = (((-18, 40), (8, 22)), ((-8, 26), (19, 52)), ((-20, 24), (2, 46), (20, 18)), ((-16, 56), (14, 30)))
+
+
+def _no_leader():
+    tile = rect(-92, -92, 184, 184, WELL, 34, stroke=PANEL_TOP, stroke_width=6)
+    return tile + emblem("cowled", 0, 0, 128, "#5d4a80")
 
 
 def _centred(width, height):
@@ -98,6 +103,7 @@ def stills():
     yield _centred(144, 144)("Workshop/spirit_ball", _ball(radial("#8a8a8a", "#b4b4b4", WHITE), WHITE))
     yield _centred(144, 144)("Workshop/attribute_ball", _ball(radial(WELL, PANEL_TOP), GOLD_LIGHT))
     yield _centred(220, 230)("Workshop/collector", _collector())
+    yield _centred(192, 192)("Workshop/no_leader", _no_leader())
     yield _centred(112, 120)("Workshop/hourglass", _hourglass(0.4))
 
 
@@ -111,4 +117,4 @@ def reels():
     yield Reel("Animations/CandleFire", _centred(320, 360)).add("burn", _frames(_candle_fire, FLAME_FRAMES), fps=9)
     yield Reel("Animations/ManFire", _centred(400, 460)).add("fire", _frames(_summoner_fire, FLAME_FRAMES), fps=12)
     yield Reel("Animations/Smoke", _centred(400, 440)).add("smoke", smoke, fps=14, loop=False)
-    yield Reel("Animations/Hourglass", _centred(112, 120)).add("run", sand, fps=5)
+    yield Reel("Animations/Hourglass", _centred(112, 120)).add("run", sand, fps=12)
