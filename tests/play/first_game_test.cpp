@@ -112,7 +112,7 @@ protected:
         EXPECT_EQ(Stored("curDiamond"), 150);
 
         // A lesson on research that was cut short ends inside the research window.
-        if (IsOpen(WindowType::ResearchWindow)) TapWhenReady("ResearchWindow/btnClose");
+        if (IsOpen(WindowType::ResearchWindow)) TapWhenReady("ResearchPanel/btnClose");
         OpenFromMenu(*this, "btnSet");
         EXPECT_TRUE(IsOpen(WindowType::SettingWindow));
     }
