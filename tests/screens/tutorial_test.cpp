@@ -18,6 +18,13 @@ protected:
         save.tutorial = state;
         StartInWorkshop();
     }
+
+    /// Passes the opening of a restart, quits, and passes it again.
+    void QuitAtTheGreeting() {
+        PassOpening();
+        driver->Restart();
+        PassOpening();
+    }
 };
 
 TEST_F(TutorialTest, NamesTheLordGrantsCoinAndLeadsToTheCreateButton) {
@@ -88,10 +95,10 @@ TEST_F(TutorialTest, NoButtonCutsTheClosingLinesShortAndTheMenuIsFreeAfterThem) 
     EXPECT_TRUE(IsOpen(WindowType::SettingWindow));
 }
 
-TEST_F(TutorialTest, EachRestartIsGreetedWithItsGrant) {
+TEST_F(TutorialTest, EachRestartIsGreetedWithItsGrantEvenAfterAQuit) {
     StartInWorkshop();
     GameController::RestartAfterBankruptcy();
-    PassOpening();
+    QuitAtTheGreeting();
     const int shippedPrestige = GameController::curPrestige;
     TapWhenReady("btnCreate");
     EXPECT_EQ(Words(), "欢迎回来，魔神大人~");
@@ -101,7 +108,7 @@ TEST_F(TutorialTest, EachRestartIsGreetedWithItsGrant) {
 
     Open(WindowType::SettingWindow);
     driver->Tap("btnNgp");
-    PassOpening();
+    QuitAtTheGreeting();
     TapWhenReady(kBubble);
     EXPECT_EQ(std::tuple(GameController::curCoin, GameController::curPrestige, GameController::curDiamond),
               std::tuple(5000, shippedPrestige + 150, 150));
