@@ -133,9 +133,17 @@ TEST_F(BoardsPlay, AReplyForADestroyedWindowIsDropped) {
     WaitForOutput();
 }
 
-using ReminderPlay = GameTest;
+using ReminderPlay = WorkshopTest;
 
-TEST_F(ReminderPlay, ShowsAfterTheSplashUntilEitherButtonHasAnsweredIt) {
+TEST_F(ReminderPlay, WaitsForAStorePageAndThenShowsUntilEitherButtonHasAnsweredIt) {
+    // With no opener on the path, the confirm starts no browser.
+    setenv("PATH", folder.Path().c_str(), 1);
+    Start().Step(5);
+    EXPECT_TRUE(driver->CanTap("btnStart"));
+    EXPECT_TRUE(driver->Setting("makeAnappointment2").is_null());
+    driver->Quit();
+
+    GiveStorePage(*this);
     for (const std::string button : {"btnClose", "btnConfirm"}) {
         folder.Write("settings.json", R"({"makeAnappointment2": ""})");
         Start().Step(5);

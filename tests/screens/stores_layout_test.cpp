@@ -59,6 +59,7 @@ Step Board(const char* tab) {
 }
 
 void ShowReminder(WorkshopTest& game) {
+    GiveStorePage(game);
     game.Start().StepUntil([&] { return game.Play().CanTap("Appointment/TipsWindow/btnClose"); }, 10);
     game.Play().Step(1);
 }

@@ -42,6 +42,11 @@ inline void GiveBattleRecords(WorkshopTest& game, int count) {
     game.folder.Write("ConfigControllerMonsBattleRec.json", nlohmann::json{{"ConfigList", rows}}.dump());
 }
 
+/// Makes it a build that has a store page, and so a reservation reminder.
+inline void GiveStorePage(WorkshopTest& game) {
+    game.options.config = game.folder.Write("config.json", R"({"StorePageUrl": "https://example.invalid/game"})");
+}
+
 /// A leaderboard server with 50 players. The caller is third by output, tenth by monster and missing by summoner.
 class BoardServer {
 public:

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kSettleSeconds = 0.7;
 constexpr double kOpeningSeconds = 60;
-constexpr const char* kReminderClose = "Appointment/TipsWindow/btnClose";
 
 }  // namespace
 
@@ -73,8 +72,7 @@ void WorkshopTest::StartAsNewPlayer() {
 }
 
 void WorkshopTest::ReachTitle() {
-    driver->StepUntil([&] { return driver->CanTap("btnStart") || driver->CanTap(kReminderClose); }, kOpeningSeconds);
-    if (driver->CanTap(kReminderClose)) driver->Tap(kReminderClose);
+    driver->StepUntil([&] { return driver->CanTap("btnStart"); }, kOpeningSeconds);
 }
 
 void WorkshopTest::PassOpening() {

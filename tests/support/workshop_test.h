@@ -60,7 +60,6 @@ public:
     bool WaitFor(WindowType window, double atMostSeconds);
 
 private:
-    /// Answers the reservation reminder if it shows.
     void ReachTitle();
     void WriteSave();
     void AddColleagues();

@@ -12,11 +12,14 @@ using framework::BrennicGame;
 void AppointmentMgr::OnCreate() {
     tip = Find("TipsWindow");
     BrennicGame::reservationReminder = tip;
+    const std::string page = platform::BuildSettings::GetString("StorePageUrl");
     WhenClicked("TipsWindow/btnClose", [this] { Answer(); });
-    WhenClicked("TipsWindow/btnConfirm", [this] {
-        platform::OpenUrl(platform::BuildSettings::GetString("StorePageUrl"));
+    WhenClicked("TipsWindow/btnConfirm", [this, page] {
+        platform::OpenUrl(page);
         Answer();
     });
+    // No answer is stored, so a later build that has a page still asks.
+    if (!platform::IsWebAddress(page)) Self().Hide();
 }
 
 void AppointmentMgr::Answer() const {

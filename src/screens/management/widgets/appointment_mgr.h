@@ -1,4 +1,5 @@
-/// The invitation to reserve the game at its store, which the boot shows until the player has answered it.
+/// The invitation to reserve the game at its store, which the boot shows until the player has answered it. A build
+/// without a store page has nothing to invite to, and never shows it.
 #pragma once
 
 #include "engine/scene/component.h"
