@@ -104,6 +104,25 @@ TEST_F(Recruitment, BothKindsOutlastQuitsUntilTheirResultsAreTaken) {
     EXPECT_TRUE(driver->Setting("DisplacedHirePlace").is_null());
 }
 
+TEST_F(Recruitment, AQuitInTheHiringWindowStartsItOverUnlessTheChoiceWasMade) {
+    save.totemId = 2;
+    StartInWorkshop();
+    SendForDiamonds("btnAbyssPurgatory");
+    SendForPrestige("btnWildLand");
+    Collect(kPrestigeGo, 45);
+    Reopen();
+    Collect(kPrestigeGo, 45);
+    TapWhenReady("btnHireConfirm");
+    Reopen();
+    EXPECT_EQ(StoredStaff(), 2);
+    EXPECT_EQ(StoredPlace(), 5);
+
+    Collect(kDiamondGo, 65);
+    TapWhenReady("HireWindow/btnClose");
+    Reopen();
+    EXPECT_EQ(StoredPlace(), 0);
+}
+
 TEST_F(Recruitment, ApplicantsWhoWereReplacedWhileWaitingAreDrawnAgain) {
     // Both take three weeks, so after a load they arrive together and the prestige bar lies on top.
     Rows("PlyaerInfoConfig.json").front()["curHirePlace"] = 2;

@@ -13,6 +13,7 @@
 #include "screens/main/tutorial/guide_lines.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/staff/hiring_tutorial.h"
+#include "screens/management/staff/recruit_places.h"
 
 namespace fc {
 namespace {
@@ -108,20 +109,26 @@ void HireWin::Leaf(int way) {
 
 void HireWin::Hire() {
     AudioController::PlayUISoundEffect(AudioSound::UI_Hire);
-    SorcererController::instance->HireSummoner(selectedKey, WhileAlive([this] { FinishTutorialStep(); }));
+    SorcererController::instance->HireSummoner(selectedKey, WhileAlive([this] { OnHired(); }));
     InitOrUpdateAttribuesText(selectedKey);
 }
 
-void HireWin::FinishTutorialStep() const {
+void HireWin::OnHired() const {
+    StoredRecruitments::EndChoice();
     if (!IsHiringTutorial()) return;
     Self().Hide();
     Tutorial::ShowLine(guide_line::kMenuButton);
     Tutorial::SetTheGuidState(GuidState::AfterHire);
 }
 
+void HireWin::MoneyBack() {
+    if (const Action refund = std::exchange(moneyBack, {}); refund && !ScreenState::hasHired) refund();
+}
+
 void HireWin::Close() {
     Self().Hide();
-    if (const Action refund = std::exchange(moneyBack, {}); refund && !ScreenState::hasHired) refund();
+    MoneyBack();
+    StoredRecruitments::EndChoice();
     if (std::exchange(SorcererController::willShow, false)) AudioController::PlayUISoundEffect(AudioSound::SU_Show);
 }
 

@@ -26,7 +26,8 @@ private:
 
     void Leaf(int way);
     void Hire();
-    void FinishTutorialStep() const;
+    void OnHired() const;
+    void MoneyBack();
     void Close();
 
     Handle<Image> imgSumm;

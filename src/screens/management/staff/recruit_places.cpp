@@ -11,6 +11,7 @@ namespace {
 using platform::StoredSettings;
 
 constexpr std::string_view kDisplacedPlaceKey = "DisplacedHirePlace";
+constexpr std::string_view kChoosingPlaceKey = "ChoosingHirePlace";
 constexpr int kNoPlace = 0;
 
 // clang-format off
@@ -45,10 +46,6 @@ std::span<const RecruitPlace> PrestigePlaces() { return kPrestigePlaces; }
 
 std::span<const RecruitPlace> DiamondPlaces() { return kDiamondPlaces; }
 
-bool StoredRecruitments::Has(const RecruitPlace& place) {
-    return ConfigController::GetPlayerHirePlace() == place.id || StoredSettings::GetInt(kDisplacedPlaceKey) == place.id;
-}
-
 void StoredRecruitments::Add(const RecruitPlace& place) {
     platform::Files::BeginBatch();
     const int earlier = ConfigController::GetPlayerHirePlace();
@@ -56,12 +53,28 @@ void StoredRecruitments::Add(const RecruitPlace& place) {
     ConfigController::SetPlayerHirePlace(place.id);
 }
 
-void StoredRecruitments::Remove(const RecruitPlace& place) {
+const RecruitPlace* StoredRecruitments::TakeUp(std::span<const RecruitPlace> places) {
+    for (const RecruitPlace& place : places) {
+        if (ConfigController::GetPlayerHirePlace() == place.id) return &place;
+        if (StoredSettings::GetInt(kDisplacedPlaceKey) == place.id) return &place;
+        if (StoredSettings::GetInt(kChoosingPlaceKey) == place.id) {
+            Add(place);
+            EndChoice();
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
+void StoredRecruitments::BeginChoice(const RecruitPlace& place) {
     platform::Files::BeginBatch();
     if (ConfigController::GetPlayerHirePlace() == place.id) {
         ConfigController::SetPlayerHirePlace(StoredSettings::GetInt(kDisplacedPlaceKey, kNoPlace));
     }
     StoredSettings::DeleteKey(kDisplacedPlaceKey);
+    StoredSettings::SetInt(kChoosingPlaceKey, place.id);
 }
+
+void StoredRecruitments::EndChoice() { StoredSettings::DeleteKey(kChoosingPlaceKey); }
 
 }  // namespace fc

@@ -43,9 +43,14 @@ std::span<const RecruitPlace> DiamondPlaces();
 /// The player's table has room for one place. When both kinds run, the earlier waits in a stored setting.
 class StoredRecruitments {
 public:
-    static bool Has(const RecruitPlace& place);
     static void Add(const RecruitPlace& place);
-    static void Remove(const RecruitPlace& place);
+    /// The one of these places that a loaded game takes up again, or null.
+    static const RecruitPlace* TakeUp(std::span<const RecruitPlace> places);
+
+    /// The recruitment is over, but its applicants exist only in memory: until somebody is hired or all are sent
+    /// away, a loaded game starts it over.
+    static void BeginChoice(const RecruitPlace& place);
+    static void EndChoice();
 };
 
 }  // namespace fc

@@ -114,8 +114,7 @@ void RecruitWin::HireStart(const RecruitPlace& place) {
 }
 
 void RecruitWin::ResumeHire() {
-    const auto stored = std::ranges::find_if(places, StoredRecruitments::Has);
-    if (stored != places.end()) SendRecruiter(*stored);
+    if (const RecruitPlace* stored = StoredRecruitments::TakeUp(places)) SendRecruiter(*stored);
 }
 
 void RecruitWin::SendRecruiter(const RecruitPlace& place) {
@@ -140,7 +139,7 @@ void RecruitWin::GoToHire() {
     const RecruitPlace& place = *std::exchange(running, nullptr);
     isDelivered = false;
     GatherApplicants(place);
-    StoredRecruitments::Remove(place);
+    StoredRecruitments::BeginChoice(place);
 
     const int half = std::exchange(paid, 0) / 2;
     HireWin::Open(half > 0 ? Action([this, half] { Refund(half); }) : Action());
