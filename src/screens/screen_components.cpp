@@ -5,8 +5,7 @@ namespace fc {
 void RegisterScreenComponents(ComponentRegistry& registry) {
     RegisterWorkshopComponents(registry);
     RegisterMakingComponents(registry);
-    RegisterStaffComponents(registry);
-    RegisterStoreComponents(registry);
+    RegisterManagementComponents(registry);
 }
 
 }  // namespace fc

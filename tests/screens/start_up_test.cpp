@@ -1,6 +1,6 @@
 // The boot and the saved files as the player meets them in the whole game.
 #include "platform/storage/files.h"
-#include "screens/common/goods_icons.h"
+#include "screens/management/goods.h"
 #include "support/workshop_test.h"
 #include "tables/config_controller.h"
 

@@ -11,6 +11,7 @@
 #include "screens/main/menu/menu_win.h"
 #include "screens/main/menu/setting_win.h"
 #include "screens/main/motion/layer_effects.h"
+#include "screens/main/motion/pop_in.h"
 #include "screens/main/motion/typewriter_effect.h"
 #include "screens/main/tips/small_tip.h"
 #include "screens/main/tips/tips_win.h"
@@ -27,7 +28,7 @@ namespace fc {
 void RegisterWorkshopComponents(ComponentRegistry& registry) {
     registry.Add<UIController, TopWin, BottomWin, FunctionButtons, Pager>();
     registry.Add<CRoot, CameraAdapter, CanvasAdaption, TouchCameraSize, Smoke, Manfire, SummShadow, RedLightFlicker>();
-    registry.Add<TipsWin, SmallTip, TypewriterEffect, UIRootShake, KeepFirstLayer>();
+    registry.Add<TipsWin, SmallTip, TypewriterEffect, PopIn, UIRootShake, KeepFirstLayer>();
     registry.Add<GuidWin, RectMaskControl, Blink, BlinkEffect>();
     registry.Add<MenuWin, SettingWin, AdsDemon, AdsPanel, LogoWindow, ConnectWin>();
 }

@@ -4,11 +4,10 @@
 
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
-#include "framework/ads/ads_component.h"
-#include "framework/brennic_game.h"
 #include "game/game_controller.h"
 #include "game/sound/audio_controller.h"
 #include "screens/main/windows/ui_controller.h"
+#include "screens/management/paying.h"
 
 namespace fc {
 namespace {
@@ -64,11 +63,7 @@ void BankruptWin::Resume() const {
 }
 
 void BankruptWin::WatchVideo() const {
-    framework::BrennicGame::Ads->ShowRewardVideo(*this, [this](bool isRewarded) {
-        if (!isRewarded) return;
-        GameController::AddDiamond(kVideoGift);
-        ShowOrHideResumeTip();
-    });
+    EarnByVideo(*this, Currency::Diamond, kVideoGift, [this] { ShowOrHideResumeTip(); });
 }
 
 void BankruptWin::Restart() { GameController::RestartAfterBankruptcy(); }

@@ -7,11 +7,11 @@
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
-#include "game/game_controller.h"
 #include "game/sound/audio_controller.h"
 #include "screens/main/plan/incursion_win.h"
 #include "screens/main/plan/plan_options.h"
 #include "screens/main/windows/ui_controller.h"
+#include "screens/management/paying.h"
 #include "screens/management/research/research_tips.h"
 #include "screens/management/widgets/offer_button.h"
 #include "tables/config_controller.h"
@@ -19,11 +19,7 @@
 namespace fc {
 
 bool PayForResearch(int price) {
-    if (GameController::curPrestige < price) {
-        Ui().ShowTips(Tr("威望不足"));
-        return false;
-    }
-    GameController::ReducePrestige(price);
+    if (!Spend(Currency::Prestige, price)) return false;
     AudioController::PlayUISoundEffect(AudioSound::UIResearch_sure1, 1, 1, false,
                                        [] { AudioController::PlayUISoundEffect(AudioSound::UIResearch_sure2); });
     return true;
@@ -42,7 +38,7 @@ void ResearchGoods::GetIdx(int signedRow) {
     Find<Image>("Image").SetSprite(subject.emblem);
     Find<Image>("imgDescrib").SetSprite("Icons/Msp/Level/" + subject.level);
     Find<Text>("imgDescrib/Text").Set(subject.level + Tr("级"));
-    Find<Text>("textCost").Set(fmt::format("{}{}", subject.price, Tr("威望")));
+    Find<Text>("textCost").Set(PriceText(Currency::Prestige, subject.price));
     Find("textCost").SetActive(idx > 0);
 
     const Object& button = Find("btnResearch");

@@ -11,6 +11,7 @@
 #include "game/staff/sorcerer_controller.h"
 #include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
+#include "screens/management/paying.h"
 #include "screens/management/research/research_goods.h"
 #include "screens/management/research/research_tips.h"
 #include "screens/management/widgets/offer_button.h"
@@ -45,7 +46,7 @@ void TotemGoods::InitOrUpdateText() const {
     Find<Image>("Item/imgTotem").sprite = TotemIcon(totemIdx);
     Find<Text>("Item/totemName").Set(ConfigController::GetTotemNameByIdx(totemIdx));
     Find<Text>("Item/totemDesc").Set(ConfigController::GetTotemDescByIdx(totemIdx));
-    Find<Text>("Item/totemCost").Set(fmt::format("{}{}", ConfigController::GetTotemPriceByIdx(totemIdx), Tr("威望")));
+    Find<Text>("Item/totemCost").Set(PriceText(Currency::Prestige, ConfigController::GetTotemPriceByIdx(totemIdx)));
 
     const Object& button = Find("Item/btnResearch");
     if (NextTotem() > kLastTotem) {

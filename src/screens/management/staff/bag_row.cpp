@@ -3,7 +3,7 @@
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
-#include "screens/common/goods_icons.h"
+#include "screens/management/goods.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -36,10 +36,6 @@ void BagRow::ShowGoods() {
     textName->Set(ItemName());
     if (const Sprite icon = isMaterial ? MaterialIcon(TableRow()) : SkillBookIcon(TableRow())) img->sprite = icon;
     if (isMaterial) materialInfo = ConfigController::GetMaterialInfoByIdx(TableRow()).value_or(MaterialInfo());
-}
-
-EffectTar MainTarget(const MaterialInfo& material) {
-    return material.pEffects.empty() ? EffectTar::Default : material.pEffects.front().materialEffect;
 }
 
 }  // namespace fc

@@ -45,7 +45,4 @@ private:
     Handle<Image> img;
 };
 
-/// What the material raises first of all.
-EffectTar MainTarget(const MaterialInfo& material);
-
 }  // namespace fc

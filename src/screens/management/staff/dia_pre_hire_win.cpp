@@ -6,8 +6,6 @@
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
-#include "game/game_controller.h"
-#include "screens/main/windows/ui_controller.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -36,17 +34,6 @@ void DiaPreHireWin::UpdateHasDiablo() {
     hasDiablo = ConfigController::GetWhereDiabloShowUp();
     offer.Set(OfferText(hasDiablo == 1 ? Tr("深渊炼狱") : Tr("无尽虚空"), ConfigController::GetDiabloName(diabloId)));
 }
-
-bool DiaPreHireWin::Pay(int cost) {
-    if (ConfigController::GetCurDiamond() < cost) {
-        Ui().ShowTips(true, Tr("钻石不足"));
-        return false;
-    }
-    GameController::ReduceDiamond(cost);
-    return true;
-}
-
-void DiaPreHireWin::Refund(int amount) { GameController::AddDiamond(amount); }
 
 std::string DiaPreHireWin::AnnounceApplicants(const RecruitPlace& place) {
     const bool isKingHere = &place == &DiamondPlaces()[hasDiablo - 1] && !ConfigController::IfTheDiabloHired(diabloId);

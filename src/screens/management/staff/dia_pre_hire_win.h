@@ -7,11 +7,9 @@ namespace fc {
 
 class DiaPreHireWin : public RecruitWin {
 public:
-    DiaPreHireWin() : RecruitWin(WindowType::DiaPreHireWindow, DiamondPlaces()) {}
+    DiaPreHireWin() : RecruitWin(WindowType::DiaPreHireWindow, Currency::Diamond, DiamondPlaces()) {}
 
 private:
-    bool Pay(int cost) override;
-    void Refund(int amount) override;
     std::string AnnounceApplicants(const RecruitPlace& place) override;
     void GatherApplicants(const RecruitPlace& place) override;
     void Init() override;

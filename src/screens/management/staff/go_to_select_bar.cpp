@@ -1,5 +1,6 @@
 #include "screens/management/staff/go_to_select_bar.h"
 
+#include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -14,8 +15,13 @@ constexpr Vec2 kGoAlone{0, -250};
 
 }  // namespace
 
-void GoToSelectBar::Show(Sprite place) const {
-    Find<Image>("Frame/Place").sprite = place;
+void GoToSelectBar::Show(const Object& scroll) const {
+    Object& place = Find("Frame/Place");
+    place.Get<Image>().sprite = scroll.Get<Image>().sprite;
+    place.DestroyChildren();
+    Object& writing = scroll.Find("Text").Clone(place);
+    writing.Get<CanvasGroup>().alpha = 1;
+    writing.Find("Running").Hide();
     Self().Show();
     Self().SetAsLastSibling();
 }

@@ -4,15 +4,14 @@
 
 #include <string>
 
-#include "engine/graphics/sprite.h"
 #include "engine/scene/component.h"
 
 namespace fc {
 
 class GoToSelectBar : public Component {
 public:
-    /// Comes to the front with the picture of a place.
-    void Show(Sprite place) const;
+    /// Comes to the front with a small copy of a place's scroll.
+    void Show(const Object& scroll) const;
     /// Without a label for the go button it takes the confirm form, with one the result form.
     void InitOrUpdateText(const std::string& firstLine, const std::string& secondLine,
                           const std::string& goLabel = {}) const;

@@ -2,12 +2,9 @@
 
 #include "engine/base/random.h"
 #include "framework/tr.h"
-#include "game/game_controller.h"
 #include "screens/main/tutorial/guide_lines.h"
-#include "screens/main/windows/ui_controller.h"
 #include "screens/management/staff/hire_win.h"
 #include "screens/management/staff/hiring_tutorial.h"
-#include "tables/config_controller.h"
 
 namespace fc {
 namespace {
@@ -31,17 +28,6 @@ void PreHireWin::HireStart(const RecruitPlace& place) {
     HireWin::Open({});
     Tutorial::ShowLine(guide_line::kCandidates);
 }
-
-bool PreHireWin::Pay(int cost) {
-    if (ConfigController::GetCurPrestige() < cost) {
-        Ui().ShowTips(Tr("威望不足"));
-        return false;
-    }
-    GameController::ReducePrestige(cost);
-    return true;
-}
-
-void PreHireWin::Refund(int amount) { GameController::AddPrestige(amount); }
 
 std::string PreHireWin::AnnounceApplicants(const RecruitPlace&) { return Tr("共有三位应聘者响应招募"); }
 

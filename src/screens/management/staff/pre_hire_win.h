@@ -7,11 +7,9 @@ namespace fc {
 
 class PreHireWin : public RecruitWin {
 public:
-    PreHireWin() : RecruitWin(WindowType::PreHireWindow, PrestigePlaces()) {}
+    PreHireWin() : RecruitWin(WindowType::PreHireWindow, Currency::Prestige, PrestigePlaces()) {}
 
 private:
-    bool Pay(int cost) override;
-    void Refund(int amount) override;
     std::string AnnounceApplicants(const RecruitPlace& place) override;
     void GatherApplicants(const RecruitPlace& place) override;
     void HireStart(const RecruitPlace& place) override;

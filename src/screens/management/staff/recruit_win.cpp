@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/graphics/canvas.h"
-#include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
@@ -35,10 +34,13 @@ void RecruitWin::DeclareFields(Fields& fields) {
 }
 
 void RecruitWin::OnCreate() {
-    for (const RecruitPlace& place : places) WhenClicked(place.button, [this, &place] { Choose(place); });
+    for (const RecruitPlace& place : places) {
+        LabelScroll(place);
+        WhenClicked(place.button, [this, &place] { Choose(place); });
+    }
     WhenClicked("btnClose", [this] { Close(); });
     WhenClicked(bar->GoButton(), [this] { Go(); });
-    WhenClicked(bar->NoButton(), [this] { bar->Self().Hide(); });
+    WhenClicked(bar->NoButton(), [this] { Decline(); });
 }
 
 void RecruitWin::OnEnable() {
@@ -49,7 +51,7 @@ void RecruitWin::OnEnable() {
         return;
     }
     isClosing = false;
-    for (const RecruitPlace& place : places) LabelScroll(place);
+    for (const RecruitPlace& place : places) Find(place.button).Find("Text/Running").SetActive(running == &place);
     ScrollShow();
 }
 
@@ -57,7 +59,6 @@ void RecruitWin::LabelScroll(const RecruitPlace& place) const {
     const Object& writing = Find(place.button).Find("Text");
     writing.Find<Text>("Cost").Set(place.cost);
     writing.Find<Text>("Weeks").Set(fmt::format("{}{}", place.weeks, Tr("周")));
-    writing.Find("Running").SetActive(running == &place);
 }
 
 Tween RecruitWin::Unfold(float delay) {
@@ -98,15 +99,20 @@ void RecruitWin::Choose(const RecruitPlace& place) {
     bar->InitOrUpdateText(Tr(place.confirmText), Tr("确认展开招募吗？"));
 }
 
-void RecruitWin::ShowBar(const RecruitPlace& place) const { bar->Show(Find<Image>(place.button).sprite); }
+void RecruitWin::ShowBar(const RecruitPlace& place) const { bar->Show(Find(place.button)); }
 
 void RecruitWin::Go() {
     bar->Self().Hide();
     isDelivered ? GoToHire() : HireStart(*chosen);
 }
 
+void RecruitWin::Decline() const {
+    bar->InitOrUpdateText(Tr("魔神大人！本次招募将会持续三周！"), Tr("确认展开招募吗？"));
+    bar->Self().Hide();
+}
+
 void RecruitWin::HireStart(const RecruitPlace& place) {
-    if (!Pay(place.cost)) return;
+    if (!Spend(currency, place.cost)) return;
     paid = place.cost;
     StoredRecruitments::Add(place);
     SendRecruiter(place);
@@ -142,7 +148,7 @@ void RecruitWin::GoToHire() {
     StoredRecruitments::BeginChoice(place);
 
     const int half = std::exchange(paid, 0) / 2;
-    HireWin::Open(half > 0 ? Action([this, half] { Refund(half); }) : Action());
+    HireWin::Open(half > 0 ? Action([this, half] { Earn(currency, half); }) : Action());
 }
 
 }  // namespace fc

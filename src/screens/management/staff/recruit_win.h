@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/ports/window_type.h"
+#include "screens/management/paying.h"
 #include "screens/management/staff/recruit_places.h"
 
 namespace fc {
@@ -20,12 +21,9 @@ public:
 protected:
     static constexpr int kCandidates = 3;
 
-    RecruitWin(WindowType type, std::span<const RecruitPlace> places) : type(type), places(places) {}
+    RecruitWin(WindowType type, Currency currency, std::span<const RecruitPlace> places)
+        : type(type), currency(currency), places(places) {}
 
-    /// Takes the cost from the wallet, or says that it is short.
-    virtual bool Pay(int cost) = 0;
-    /// Gives back part of the cost.
-    virtual void Refund(int amount) = 0;
     /// Called when the recruiter is back; gives the line that counts the applicants.
     virtual std::string AnnounceApplicants(const RecruitPlace& place) = 0;
     /// Sees to it that the pool holds the applicants.
@@ -50,12 +48,14 @@ private:
     void Choose(const RecruitPlace& place);
     void ShowBar(const RecruitPlace& place) const;
     void Go();
+    void Decline() const;
     void ResumeHire();
     void SendRecruiter(const RecruitPlace& place);
     void HireSomeOne();
     void GoToHire();
 
     const WindowType type;
+    const Currency currency;
     const std::span<const RecruitPlace> places;
     Handle<GoToSelectBar> bar;
     /// From the top down. Each has a child "Text", which holds what is written on it.

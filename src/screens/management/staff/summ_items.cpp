@@ -8,6 +8,7 @@
 #include "game/staff/summoner.h"
 #include "platform/storage/files.h"
 #include "screens/main/windows/ui_controller.h"
+#include "screens/management/goods.h"
 #include "screens/management/staff/use_goods_details_win.h"
 #include "tables/config_controller.h"
 
@@ -46,7 +47,7 @@ bool MsummItem::IsGotLimt(const Summoner& summoner) const {
     return ability && AbilityOf(summoner, *ability) >= summoner.levelUpLimt;
 }
 
-std::string MsummItem::EffectText() const { return Tr("提升一些") + TextOf(MainTarget(materialInfo)) + Tr("值"); }
+std::string MsummItem::EffectText() const { return BenefitText(materialInfo); }
 
 bool SsummItem::BeUsed(Summoner& summoner) {
     if (userNum <= 0) return false;

@@ -7,9 +7,10 @@
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "game/effects/effect_targets.h"
-#include "game/game_controller.h"
 #include "game/sound/audio_controller.h"
 #include "screens/main/windows/ui_controller.h"
+#include "screens/management/goods.h"
+#include "screens/management/paying.h"
 #include "screens/management/staff/selectable_items.h"
 #include "screens/management/staff/summ_info_panel.h"
 #include "screens/management/staff/summ_items.h"
@@ -110,11 +111,7 @@ void TrainWin::SetLevelUpNum(int count) {
 int TrainWin::LevelUpPrice() const { return summoner->levelUpPrice.at(summoner->summLevel - 1); }
 
 void TrainWin::BuyLevel() {
-    if (GameController::curCoin < LevelUpPrice()) {
-        Ui().ShowTips(Tr("魔神大人！您的金币不足以购买该物品！"));
-        return;
-    }
-    GameController::ReduceCoin(LevelUpPrice());
+    if (!Spend(Currency::Coin, LevelUpPrice())) return;
     summoner->LevelUp();
     InitOrUpdateInfo();
     AudioController::PlayUISoundEffect(AudioSound::SU_Show);

@@ -5,7 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "game/sound/audio_controller.h"
-#include "screens/common/goods_icons.h"
+#include "screens/management/goods.h"
 #include "screens/main/windows/ui_controller.h"
 #include "tables/config_controller.h"
 

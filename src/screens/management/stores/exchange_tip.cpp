@@ -17,45 +17,40 @@ constexpr int kPrestigePerDiamond = 10;
 
 }  // namespace
 
-void ExchangeTip::Open(ExchangeFor currency) {
-    auto& tip = Ui().OpenWindow(WindowType::ExchangeTip)->Get<ExchangeTip>();
-    tip.target = currency;
-    tip.Find("imgCoin").SetActive(currency == ExchangeFor::Coin);
-    tip.Find("imgWeiWang").SetActive(currency == ExchangeFor::Prestige);
-    tip.SetDiamonds(kDiamondStep);
+void ExchangeTip::Open(Currency currency) { Ui().OpenWindow(WindowType::ExchangeTip)->Get<ExchangeTip>().Init(currency); }
+
+void ExchangeTip::Init(Currency currency) {
+    target = currency;
+    dNum = kDiamondStep;
+    Find("imgCoin").SetActive(target == Currency::Coin);
+    Find("imgWeiWang").SetActive(target != Currency::Coin);
+    UpdateInfo();
 }
 
 int ExchangeTip::Proceeds() const {
-    return SaturatingMultiply(dNum, target == ExchangeFor::Coin ? kCoinPerDiamond : kPrestigePerDiamond);
+    return SaturatingMultiply(dNum, target == Currency::Coin ? kCoinPerDiamond : kPrestigePerDiamond);
 }
 
-void ExchangeTip::SetDiamonds(int diamonds) {
-    dNum = diamonds;
+void ExchangeTip::UpdateInfo() const {
     Find<Text>("textDiamondNum").Set(dNum);
     Find<Text>("textIntr")
         .Set(fmt::format("<color=#78BED6>{}</color>{}{}<color=#E08EBD>{}</color>{}", dNum, Tr("钻石"), Tr("兑换"),
-                         Proceeds(), target == ExchangeFor::Coin ? Tr("金币") : Tr("威望")));
+                         Proceeds(), target == Currency::Coin ? Tr("金币") : Tr("威望")));
 }
 
 void ExchangeTip::Add() {
-    if (dNum < GameController::curDiamond) SetDiamonds(dNum + kDiamondStep);
+    if (dNum < GameController::curDiamond) dNum = SaturatingAdd(dNum, kDiamondStep);
+    UpdateInfo();
 }
 
 void ExchangeTip::Reduce() {
-    if (dNum > kDiamondStep) SetDiamonds(dNum - kDiamondStep);
+    if (dNum > kDiamondStep) dNum -= kDiamondStep;
+    UpdateInfo();
 }
 
 void ExchangeTip::Confirm() const {
-    if (GameController::curDiamond < dNum) {
-        Ui().ShowTips(Tr("魔神大人！您的钻石好像不够。"));
-        return;
-    }
-    GameController::ReduceDiamond(dNum);
-    if (target == ExchangeFor::Coin) {
-        GameController::AddCoin(Proceeds());
-    } else {
-        GameController::AddPrestige(Proceeds());
-    }
+    if (!Spend(Currency::Diamond, dNum, Tr("魔神大人！您的钻石好像不够。"))) return;
+    Earn(target, Proceeds());
     Ui().CloseWindow(WindowType::ExchangeTip);
 }
 
@@ -63,7 +58,7 @@ void ExchangeTip::DeclareFields(Fields& fields) {
     fields.Operation("Add", [this] { Add(); });
     fields.Operation("Reduce", [this] { Reduce(); });
     fields.Operation("Confirm", [this] { Confirm(); });
-    fields.Operation("Cancel", [this] { Self().Hide(); });
+    fields.Operation("Cancel", [this] { Cancel(); });
 }
 
 }  // namespace fc

@@ -1,26 +1,27 @@
 /// The tip in which diamonds are changed into coin or prestige, five at a time.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "screens/management/paying.h"
 
 namespace fc {
 
-enum class ExchangeFor { Coin, Prestige };
-
 class ExchangeTip : public Component {
 public:
-    static void Open(ExchangeFor currency);
+    static void Open(Currency currency);
+    /// Starts over at five diamonds.
+    void Init(Currency currency);
 
     void DeclareFields(Fields& fields) override;
 
 private:
     int Proceeds() const;
-    void SetDiamonds(int diamonds);
+    void UpdateInfo() const;
     void Add();
     void Reduce();
     void Confirm() const;
+    void Cancel() const { Self().Hide(); }
 
-    ExchangeFor target = ExchangeFor::Coin;
+    Currency target = Currency::Coin;
     int dNum = 0;
 };
 

@@ -5,8 +5,7 @@
 #include "engine/graphics/image.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
-#include "game/game_controller.h"
-#include "screens/common/goods_icons.h"
+#include "screens/management/goods.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/stores/big_pakcage_win.h"
 #include "screens/management/stores/normal_store_win.h"
@@ -33,11 +32,10 @@ void GoodsDetailsWin::InitMaterialInfo(const MaterialInfo& material, int row, Ma
     materialGood = entry;
     buyLimt = std::max(ConfigController::GetMaterialRemainingNumByName(material.materialName), 0);
 
-    const std::string effect = EffectTextOf(material);
     Find<Image>("Emblem/Image").sprite = MaterialIcon(row);
     Find<Text>("itemName").Set(material.materialName);
-    Find<Text>("itemDesc")
-        .Set(material.isBag ? Tr("随机5份") + effect + Tr("材料") : Tr("提升一些") + effect + Tr("值"));
+    const std::string bagText = Tr("随机5份") + TextOf(MainTarget(material)) + Tr("材料");
+    Find<Text>("itemDesc").Set(material.isBag ? bagText : BenefitText(material));
     SetCount(1);
 }
 
@@ -57,21 +55,20 @@ int GoodsDetailsWin::TotalPrice() const {
 void GoodsDetailsWin::OnConfirm() {
     if (buyNum == 0) return;
     Self().Hide();
-    if (ConfigController::GetCurCoin() < TotalPrice()) {
-        Ui().ShowTips(Tr("魔神大人！您的金币不足以购买该物品！"));
-    } else if (materialInfo.isBag) {
-        BuyBag();
-    } else {
-        Pay();
-        ConfigController::PlayerMaterialInsert(tableIdx, materialInfo, buyNum);
-        Ui().ShowTips(Tr("购买成功"));
-    }
+    materialInfo.isBag ? BuyBag() : BuyMaterials();
 }
 
-void GoodsDetailsWin::Pay() const {
-    GameController::ReduceCoin(TotalPrice());
+bool GoodsDetailsWin::Pay() const {
+    if (!Spend(Currency::Coin, TotalPrice())) return false;
     ConfigController::ReduceSetMaterialRemainingNumByIdx(tableIdx, buyNum);
     materialGood->UpdateRemainingInfo();
+    return true;
+}
+
+void GoodsDetailsWin::BuyMaterials() const {
+    if (!Pay()) return;
+    ConfigController::PlayerMaterialInsert(tableIdx, materialInfo, buyNum);
+    Ui().ShowTips(Tr("购买成功"));
 }
 
 /// A bag holds one of each material of its kind, and is filled up at random.
@@ -81,7 +78,7 @@ void GoodsDetailsWin::BuyBag() const {
         Ui().ShowTips(Tr("魔神大人！库存不够啦！"));
         return;
     }
-    Pay();
+    if (!Pay()) return;
     std::vector<int> rows;
     for (size_t i = 0; i < kItemsInBag; ++i) {
         const int row = rows.emplace_back(kind[i < kind.size() ? i : DrawPosition(kind.size()) - 1]);

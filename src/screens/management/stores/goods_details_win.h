@@ -19,7 +19,9 @@ private:
     void SetCount(int count);
     int TotalPrice() const;
     void OnConfirm();
-    void Pay() const;
+    /// Takes the coin and the stock; false when the coin is short.
+    bool Pay() const;
+    void BuyMaterials() const;
     void BuyBag() const;
 
     MaterialInfo materialInfo;

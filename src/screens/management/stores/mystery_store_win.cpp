@@ -5,11 +5,9 @@
 #include "engine/graphics/image.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
-#include "game/game_controller.h"
 #include "game/sound/audio_controller.h"
 #include "platform/storage/stored_settings.h"
-#include "screens/common/goods_icons.h"
-#include "screens/main/windows/ui_controller.h"
+#include "screens/management/goods.h"
 #include "screens/management/widgets/offer_button.h"
 #include "tables/config_controller.h"
 #include "tables/random_draws.h"
@@ -24,15 +22,16 @@ constexpr int kVideoDiamonds = 50;
 constexpr int kFixedBooksDrawn = 2;
 constexpr int kFixedBooksWithheld = 2;
 
-struct BookPrice {
-    /// Prestige comes first; a book with neither price costs no prestige.
-    explicit BookPrice(const SkillBookInfo& book)
-        : isDiamonds(book.pricePrestige <= 0 && book.priceDiamond > 0),
-          amount(isDiamonds ? book.priceDiamond : std::max(book.pricePrestige, 0)) {}
-
-    bool isDiamonds;
+struct Price {
+    Currency currency;
     int amount;
 };
+
+/// Prestige comes first; a book with neither price costs no prestige.
+Price PriceOf(const SkillBookInfo& book) {
+    if (book.pricePrestige <= 0 && book.priceDiamond > 0) return {Currency::Diamond, book.priceDiamond};
+    return {Currency::Prestige, std::max(book.pricePrestige, 0)};
+}
 
 /// Adds the fixed-grade books to `shelf`. The first fill of a scene keeps the draw that is stored, as far as it is
 /// sound.
@@ -66,11 +65,11 @@ std::string SkillGoods::BoughtKey() const { return fmt::format("mysKey{}", table
 void SkillGoods::InitOrUpdateInfo(int idx, bool isRefresh) {
     tableIdx = idx;
     const SkillBookInfo book = ConfigController::GetRandomSkillInfoByIdx(tableIdx).value();
-    const BookPrice price(book);
+    const Price price = PriceOf(book);
     Find<Image>("img").sprite = SkillBookIcon(tableIdx);
     Find<Text>("itemName").Set(book.bookName);
-    Find<Text>("itemCost").Set(fmt::format("{}{}", price.amount, price.isDiamonds ? Tr("钻石") : Tr("威望")));
-    Find<Image>("itemCost/Image").SetSprite(price.isDiamonds ? "Icons/Currency/diamond" : "Icons/Currency/prestige");
+    Find<Text>("itemCost").Set(PriceText(price.currency, price.amount));
+    Find<Image>("itemCost/Image").sprite = IconOf(price.currency);
     if (isRefresh) StoredSettings::DeleteKey(BoughtKey());
     ShowStock();
 }
@@ -84,12 +83,8 @@ void SkillGoods::ShowStock() const {
 
 void SkillGoods::Purchase() {
     const SkillBookInfo book = ConfigController::GetRandomSkillInfoByIdx(tableIdx).value();
-    const BookPrice price(book);
-    if ((price.isDiamonds ? ConfigController::GetCurDiamond() : ConfigController::GetCurPrestige()) < price.amount) {
-        Ui().ShowTips(Tr("魔神大人！您的余额不足以完成此次消费！"));
-        return;
-    }
-    (price.isDiamonds ? GameController::ReduceDiamond : GameController::ReducePrestige)(price.amount);
+    const Price price = PriceOf(book);
+    if (!Spend(price.currency, price.amount, Tr("魔神大人！您的余额不足以完成此次消费！"))) return;
     ConfigController::PlayerSkillBookInsert(tableIdx, book);
     StoredSettings::SetInt(BoughtKey(), 1);
     AudioController::PlayUISoundEffect(AudioSound::UI_Purchase);
@@ -98,7 +93,7 @@ void SkillGoods::Purchase() {
 
 void MysteryStoreWin::OnCreate() {
     WhenClicked("btnClose", [this] { Self().Hide(); });
-    WhenClicked("TopBkg/btnAds", [this] { OfferVideo([] { GameController::AddDiamond(kVideoDiamonds); }); });
+    WhenClicked("TopBkg/btnAds", [this] { OfferVideo(Currency::Diamond, kVideoDiamonds); });
     OpenForBusiness();
 }
 

@@ -1,13 +1,10 @@
 #include "screens/management/stores/normal_store_win.h"
 
-#include <fmt/core.h>
-
 #include "engine/graphics/image.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
-#include "game/game_controller.h"
 #include "game/sound/audio_controller.h"
-#include "screens/common/goods_icons.h"
+#include "screens/management/goods.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/stores/exchange_tip.h"
 #include "screens/management/stores/goods_details_win.h"
@@ -26,6 +23,8 @@ constexpr int kGrades = 3;
 constexpr int kFirstBagRow = 14;
 constexpr int kKindsOnOffer = 2;
 
+int GetSameAttrBag(int kind) { return kFirstBagRow + kind; }
+
 /// The rows on offer: the grades of the kinds that are drawn, and then their bags.
 std::vector<int> GetIdxArry() {
     const std::vector<int> kinds = GetRandomNums::GetRandomNumArray(0, kKinds, kKindsOnOffer);
@@ -33,17 +32,13 @@ std::vector<int> GetIdxArry() {
     for (const int kind : kinds) {
         for (int grade = 1; grade <= kGrades; ++grade) rows.push_back(kind * kGrades + grade);
     }
-    for (const int kind : kinds) rows.push_back(kFirstBagRow + kind);
+    for (const int kind : kinds) rows.push_back(GetSameAttrBag(kind));
     return rows;
 }
 
 }  // namespace
 
 int PriceAtCurrentTotem(int basePrice) { return SaturatingMultiply(basePrice, ConfigController::GetCurTotemId()); }
-
-std::string EffectTextOf(const MaterialInfo& material) {
-    return material.pEffects.empty() ? "" : TextOf(material.pEffects.front().materialEffect);
-}
 
 void MaterialGoods::OnCreate() {
     for (const char* button : {"btnBuy", "img"}) WhenClicked(button, [this] { ShowDetail(); });
@@ -54,13 +49,13 @@ void MaterialGoods::InitOrUpdateInfo(const MaterialInfo& materialInfo, int idx) 
     mPrice = materialInfo.price;
     Find<Image>("img").sprite = MaterialIcon(tableIdx);
     Find<Text>("itemName").Set(materialInfo.materialName);
-    Find<Text>("itemEffect/Text").Set(EffectTextOf(materialInfo));
+    Find<Text>("itemEffect/Text").Set(TextOf(MainTarget(materialInfo)));
     ShowPrice();
     UpdateRemainingInfo();
 }
 
 void MaterialGoods::ShowPrice() const {
-    Find<Text>("itemCost").Set(fmt::format("{}{}", PriceAtCurrentTotem(mPrice), Tr("金币")));
+    Find<Text>("itemCost").Set(PriceText(Currency::Coin, PriceAtCurrentTotem(mPrice)));
 }
 
 void MaterialGoods::UpdateRemainingInfo() const {
@@ -69,11 +64,11 @@ void MaterialGoods::UpdateRemainingInfo() const {
     ShowSoldStamp(*this, isSoldOut);
 }
 
+MaterialInfo MaterialGoods::GetMaterialInfo() const { return ConfigController::GetMaterialInfoByIdx(tableIdx).value(); }
+
 void MaterialGoods::ShowDetail() {
     AudioController::PlayUISoundEffect(AudioSound::UI_Mati);
-    Ui().OpenWindow(WindowType::GoodsDetailsWindow)
-        ->Get<GoodsDetailsWin>()
-        .InitMaterialInfo(ConfigController::GetMaterialInfoByIdx(tableIdx).value(), tableIdx, *this);
+    Ui().OpenWindow(WindowType::GoodsDetailsWindow)->Get<GoodsDetailsWin>().InitMaterialInfo(GetMaterialInfo(), tableIdx, *this);
 }
 
 void NormalStoreWin::OnCreate() {
@@ -83,9 +78,9 @@ void NormalStoreWin::OnCreate() {
             service();
         });
     };
-    offerService("CurrencyStore/btnB", [] { ExchangeTip::Open(ExchangeFor::Coin); });
-    offerService("CurrencyStore/btnG", [] { ExchangeTip::Open(ExchangeFor::Prestige); });
-    offerService("CurrencyStore/btnF", [this] { OfferVideo([] { GameController::AddCoin(kVideoCoin); }); });
+    offerService("CurrencyStore/btnB", [] { ExchangeTip::Open(Currency::Coin); });
+    offerService("CurrencyStore/btnG", [] { ExchangeTip::Open(Currency::Prestige); });
+    offerService("CurrencyStore/btnF", [this] { OfferVideo(Currency::Coin, kVideoCoin); });
     WhenClicked("CurrencyStore/btnClose", [] { Ui().CloseBehindShadow(WindowType::NormalStoreWindow); });
     OpenForBusiness();
 }

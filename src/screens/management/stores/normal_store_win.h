@@ -10,14 +10,14 @@ struct MaterialInfo;
 
 /// What one piece costs: materials get dearer with every totem.
 int PriceAtCurrentTotem(int basePrice);
-/// The name of what the material improves.
-std::string EffectTextOf(const MaterialInfo& material);
 
 class MaterialGoods : public Component {
 public:
     void InitOrUpdateInfo(const MaterialInfo& materialInfo, int idx);
     /// Shows whether the material is sold out.
     void UpdateRemainingInfo() const;
+    /// Rolls its effects anew at each call.
+    MaterialInfo GetMaterialInfo() const;
 
 private:
     void OnCreate() override;

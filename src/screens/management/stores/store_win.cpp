@@ -1,7 +1,5 @@
 #include "screens/management/stores/store_win.h"
 
-#include "framework/ads/ads_component.h"
-#include "framework/brennic_game.h"
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
 #include "platform/storage/stored_settings.h"
@@ -24,16 +22,12 @@ void StoreWin::OpenForBusiness() {
     Every(kRefreshSeconds, [this] { InitOrUpdateMaterialItems(true); });
 }
 
-void StoreWin::OfferVideo(Action reward) {
+void StoreWin::OfferVideo(Currency currency, int gift) {
     if (StoredSettings::HasKey(adsWatchedKey)) {
         Ui().ShowTips(Tr("本月已经看过这里的广告啦！"));
         return;
     }
-    framework::BrennicGame::Ads->ShowRewardVideo(*this, [this, reward](bool isEarned) {
-        if (!isEarned) return;
-        reward();
-        StoredSettings::SetInt(adsWatchedKey, 1);
-    });
+    EarnByVideo(*this, currency, gift, [this] { StoredSettings::SetInt(adsWatchedKey, 1); });
 }
 
 void StoreWin::RenewVideo() const { StoredSettings::DeleteKey(adsWatchedKey); }

@@ -2,7 +2,7 @@
 /// video for each such month.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "screens/management/paying.h"
 
 namespace fc {
 
@@ -13,7 +13,7 @@ protected:
 
     /// Fills the shelves, now and every month from now on.
     void OpenForBusiness();
-    void OfferVideo(Action reward);
+    void OfferVideo(Currency currency, int gift);
     void RenewVideo() const;
 
 private:

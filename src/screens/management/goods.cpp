@@ -1,8 +1,9 @@
-#include "screens/common/goods_icons.h"
+#include "screens/management/goods.h"
 
 #include <span>
 
 #include "engine/resources.h"
+#include "framework/tr.h"
 
 namespace fc {
 namespace {
@@ -26,5 +27,11 @@ Sprite SkillBookIcon(int row) {
     const Sprite icon = IconOfRow(kSkillBookIcons, row);
     return icon ? icon : Resources::TrySprite("Icons/Books/S2" + std::to_string(row - 2));
 }
+
+EffectTar MainTarget(const MaterialInfo& material) {
+    return material.pEffects.empty() ? EffectTar::Default : material.pEffects.front().materialEffect;
+}
+
+std::string BenefitText(const MaterialInfo& material) { return Tr("提升一些") + TextOf(MainTarget(material)) + Tr("值"); }
 
 }  // namespace fc

@@ -1,0 +1,20 @@
+/// The goods that the stores sell and the bag holds: their pictures, and what they are good for.
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/sprite.h"
+#include "tables/records.h"
+
+namespace fc {
+
+/// By the row of the material table; empty for a row that has no picture.
+Sprite MaterialIcon(int row);
+/// By the row of the skill-book table.
+Sprite SkillBookIcon(int row);
+
+/// What the material raises first of all, and the sentence that says so.
+EffectTar MainTarget(const MaterialInfo& material);
+std::string BenefitText(const MaterialInfo& material);
+
+}  // namespace fc
