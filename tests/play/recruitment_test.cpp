@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "game/game_controller.h"
 #include "game/staff/sorcerer_controller.h"
 #include "support/staff_steps.h"
@@ -137,6 +138,25 @@ TEST_F(Recruitment, ApplicantsWhoWereReplacedWhileWaitingAreDrawnAgain) {
     EXPECT_FALSE(prestigeCandidate);
     EXPECT_EQ(announced, "共有" + std::to_string(SorcererController::summDic.size()) + "位应聘者响应招募");
     for (const auto& [key, candidate] : SorcererController::summDic) EXPECT_GE(candidate->vocationLevel, 3);
+}
+
+TEST_F(Recruitment, TheDemonKingOnOfferComesAloneOnAHighRoll) {
+    StartInWorkshop();
+    OpenRecruitment(*this, "btnRecruit2");
+    const std::string offer = driver->TextOf("btnEnd/Text/Text");
+    TapInTurn(*this,
+              {offer.find("深渊炼狱") != std::string::npos ? "btnAbyssPurgatory" : "btnEndlessVoid", kDiamondGo});
+
+    uint64_t luckySeed = 0;
+    while (RandomSource(luckySeed).Range(0, 100) < 90) ++luckySeed;
+    const auto hasArrived = [&] {
+        Random::Rules() = RandomSource(luckySeed);
+        return driver->IsShowing(kDiamondGo);
+    };
+    ASSERT_TRUE(driver->StepUntil(hasArrived, 105));
+    EXPECT_EQ(driver->TextOf("DiaGoToSelectBar/Frame/textContent2"), "共有1位应聘者响应招募");
+    TapWhenReady(kDiamondGo);
+    EXPECT_THAT(offer, HasSubstr(driver->TextOf("HireWindow/Header/textName")));
 }
 
 TEST_F(Recruitment, TheTutorialIsFreeAndMovesOnOnlyWithAHire) {

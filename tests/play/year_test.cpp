@@ -89,6 +89,10 @@ TEST_F(Year, TheCeremonyPaysOnceForEachAwardWonAndTheCupsAreKept) {
     EXPECT_EQ(GameController::count_mrjs, 0);
     EXPECT_EQ(GameController::count_mstz, 1);
     EXPECT_THAT(GameController::yrTopData, testing::ElementsAre(0, 0, 3, 900000));
+    Open(WindowType::RecAndArtWindow);
+    TapWhenReady("ToggleCup");
+    EXPECT_THAT(driver->TextOf("Cup1"), HasSubstr("获奖次数:1 最多击杀:900000"));
+    EXPECT_THAT(driver->TextOf("Cup2"), HasSubstr("虚位以待"));
 }
 
 TEST_F(Year, ACeremonyWithoutAnEntryPaysNothingAndCanBeHeldAgain) {

@@ -86,9 +86,19 @@ void ShowManyCandidates(WorkshopTest& game) {
     }
 }
 
+/// One employee and an empty bag.
+WindowCase AsBeginner(std::string name, std::string window, std::vector<std::string> taps) {
+    return {std::move(name), std::move(window), [taps](WorkshopTest& game) {
+                game.StartInWorkshop();
+                for (const std::string& path : taps) game.TapWhenReady(path);
+            }};
+}
+
 const std::string kTrain = "SummInfoPanel(Clone)/btnTrain";
 
 CHECK_WINDOW_LAYOUTS(Staff, After("Staff", "SummonerWindow", {"btnSumm"}),
+                     AsBeginner("LoneEmployee", "SummonerWindow", {"btnSumm"}),
+                     AsBeginner("EmptyBag", "TrainWindow", {"btnSumm", kTrain}),
                      After("Firing", "CommTip", {"btnSumm", "SummInfoPanel(Clone)/btnFire"}),
                      After("PrestigePlaces", "PreHireWindow", {"btnSumm", "btnRecruit1"}),
                      After("DiamondPlaces", "DiaPreHireWindow", {"btnSumm", "btnRecruit2"}),

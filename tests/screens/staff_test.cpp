@@ -59,6 +59,24 @@ TEST_F(StaffWindows, ARestartsGreetingIsNoHiringTutorial) {
     EXPECT_EQ(Tutorial::State(), GuidState::ComeBack);
 }
 
+TEST_F(StaffWindows, AHeldPlateDescribesItsOwnSkill) {
+    save.staff = 2;
+    StartInWorkshop();
+    SorcererController::Staff().back()->skill_B->skillName = "摸鱼";
+    const auto hold = [&](std::string_view plate) {
+        auto& area = driver->Find(plate).Get<TouchArea>();
+        area.OnPress({});
+        const std::string description = driver->TextOf("SkillInfoPanel");
+        area.OnRelease({});
+        EXPECT_FALSE(driver->IsShowing("SkillInfoPanel"));
+        return description;
+    };
+    TapWhenReady("btnSumm");
+    EXPECT_THAT(hold("SummInfoPanel(Clone)[2]/Skills/skill_B"), testing::StartsWith("摸鱼"));
+    TapWhenReady("SummInfoPanel(Clone)/btnTrain");
+    EXPECT_THAT(hold("UserItems/Skills/skill_A"), testing::HasSubstr("主位技能"));
+}
+
 /// No layout places the selectable rows, so the test builds one.
 class SelectableRows : public WorkshopTest {
 protected:

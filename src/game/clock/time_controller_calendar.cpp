@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "engine/base/random.h"
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
@@ -58,9 +56,7 @@ void CountDownTotemResearch() {
 
 }  // namespace
 
-std::string TimeController::DateText() const {
-    return fmt::format("{}{}{}{}{}{}", yearNum, Tr("年"), monthNum, Tr("月"), weekNum, Tr("周"));
-}
+std::string TimeController::DateText() const { return Date().Text(); }
 
 void TimeController::SetDate(GameDate date) {
     yearNum = date.year;

@@ -1,6 +1,9 @@
 #include "game/rules/calendar.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/math.h"
+#include "framework/tr.h"
 
 namespace fc {
 namespace {
@@ -12,6 +15,10 @@ constexpr int kLastMonth = GameDate::kMonthsPerYear;
 constexpr int kYearEndPayWeek = 2;
 
 }  // namespace
+
+std::string GameDate::Text() const {
+    return fmt::format("{}{}{}{}{}{}", year, Tr("年"), month, Tr("月"), week, Tr("周"));
+}
 
 GameDate GameDate::NextWeek() const {
     if (week < kWeeksPerMonth) return {year, month, week + 1};

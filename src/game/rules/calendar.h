@@ -1,6 +1,8 @@
 /// The game's date, and what falls due on which day of it.
 #pragma once
 
+#include <string>
+
 namespace fc {
 
 /// Three weeks make a month and twelve months a year.
@@ -13,6 +15,8 @@ struct GameDate {
     int month = 1;
     int week = 1;
 
+    /// As in "86年1月1周".
+    std::string Text() const;
     GameDate NextWeek() const;
     /// The nearest date that exists, for one that was read from a file.
     GameDate Clamped() const;

@@ -18,6 +18,9 @@ class SpriteAnimator;
 /// Name, level, abilities, skills (`skill_A`, `skill_B`), wage and experience (`curExp`) are those of the record.
 class Summoner : public Component, public SummonerInfo {
 public:
+    /// The demon lords' art numbers begin here, well after those of the others.
+    static constexpr int kFirstLordArt = 111;
+
     /// The chance out of 2000, each tick, of catching fire: the making's own and what an event adds.
     static inline int getFireRate = 0;
     static inline int getFireRateAdd = 0;

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "game/game_controller.h"
@@ -38,11 +37,5 @@ void ShowSkillPopup(const std::string& description) {
 }
 
 void HideSkillPopup() { GameController::instance->SkillInfoPanel->Hide(); }
-
-void DescribeWhileHeld(const Component& owner, Object& plate, int fs, std::function<std::optional<SkillInfo>()> skill) {
-    auto& area = plate.Get<TouchArea>();
-    area.onPress.Set(owner, [fs, skill = std::move(skill)] { ShowSkillPopup(skill(), fs); });
-    area.onRelease.Set(owner, HideSkillPopup);
-}
 
 }  // namespace fc

@@ -1,7 +1,6 @@
 /// A skill on screen: its coloured name, and the popup that describes it while the name is held.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -9,8 +8,6 @@
 
 namespace fc {
 
-class Component;
-class Object;
 class Text;
 
 /// The skill's name in the colour of its grade, or "无".
@@ -23,8 +20,5 @@ std::string DescribeSkill(const SkillInfo& skill, int fs);
 void ShowSkillPopup(const std::optional<SkillInfo>& skill, int fs);
 void ShowSkillPopup(const std::string& description);
 void HideSkillPopup();
-
-/// Makes `plate`, which has a `TouchArea` as the style SkillPlate does, describe a skill for as long as it is held.
-void DescribeWhileHeld(const Component& owner, Object& plate, int fs, std::function<std::optional<SkillInfo>()> skill);
 
 }  // namespace fc

@@ -11,6 +11,11 @@
 
 namespace fc {
 
+/// The tints that single out a value; they are light enough to read on a dark well.
+inline constexpr Color kMarkRed = Color::Bytes(255, 96, 96);
+inline constexpr Color kMarkGreen = Color::Bytes(85, 240, 160);
+inline constexpr Color kMarkBlue = Color::Bytes(110, 175, 255);
+
 Sprite IconOf(Attribute attribute);
 Sprite IconOf(Ability ability);
 /// The medallion of the race with that key.

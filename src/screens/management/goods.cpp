@@ -32,6 +32,8 @@ EffectTar MainTarget(const MaterialInfo& material) {
     return material.pEffects.empty() ? EffectTar::Default : material.pEffects.front().materialEffect;
 }
 
-std::string BenefitText(const MaterialInfo& material) { return Tr("提升一些") + TextOf(MainTarget(material)) + Tr("值"); }
+std::string BenefitText(const MaterialInfo& material) {
+    return Tr("提升一些") + TextOf(MainTarget(material)) + Tr("值");
+}
 
 }  // namespace fc

@@ -26,6 +26,7 @@ void CupDrawer::DeclareFields(Fields& fields) {
     fields("textTopNum", textTopNum);
     fields("rewordName", rewordName);
     fields("rewordImage", rewordImage);
+    fields("vacancy", vacancy);
 }
 
 void CupDrawer::InitOrUpdate() {
@@ -39,6 +40,7 @@ void CupDrawer::InitOrUpdate() {
     for (Object* part : {&textTopNum->Self(), &textRewardNum->Self(), &*rewordName, &*rewordImage}) {
         part->SetActive(rewardNum > 0);
     }
+    vacancy->SetActive(rewardNum <= 0);
 }
 
 }  // namespace fc

@@ -23,6 +23,8 @@ private:
     Handle<Text> textTopNum;
     Handle<Object> rewordName;
     Handle<Object> rewordImage;
+    /// Stands in their place until then.
+    Handle<Object> vacancy;
 };
 
 }  // namespace fc

@@ -48,7 +48,7 @@ void YearReword::OnCreate() {
 
 void YearReword::OnEnable() {
     contests.clear();
-    for (YrType award : kAwards) contests.push_back(AwardContest::Draw(award));
+    for (const YrType award : kAwards) contests.push_back(AwardContest::Draw(award));
     clickCount = 0;
     ClearStage();
     textWords->Set(ConfigController::GetYrStartWord());

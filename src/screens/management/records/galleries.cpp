@@ -9,6 +9,8 @@
 #include "game/field/monstereak.h"
 #include "game/ports/screen_state.h"
 #include "game/sound/audio_controller.h"
+#include "game/staff/summoner.h"
+#include "screens/common/btn_idx.h"
 #include "screens/common/stat_texts.h"
 #include "screens/main/windows/ui_controller.h"
 #include "tables/config_controller.h"
@@ -16,16 +18,12 @@
 namespace fc {
 namespace {
 
-/// The demon lords follow the ordinary summoners, with art numbers of their own.
+/// The demon lords' cells follow these.
 constexpr int kOrdinarySummoners = 17;
-constexpr int kFirstLordArt = 111;
 
-int ArtNumberOf(int cell) { return cell < kOrdinarySummoners ? cell + 1 : kFirstLordArt + cell - kOrdinarySummoners; }
+std::string PortraitOf(const BtnIdx& cell) { return fmt::format("SummonerTexture/summ{}", cell.btnIdx); }
 
-std::string PortraitOf(int cell) { return fmt::format("SummonerTexture/summ{}", ArtNumberOf(cell)); }
-
-int RaceOf(int cell) { return cell / kPicturesPerRace + 1; }
-int PictureOf(int cell) { return cell % kPicturesPerRace + 1; }
+int PictureOf(const BtnIdx& cell) { return cell.btnIdx - Gallery::MonsterPictureId(cell.mRaceIdx, 0); }
 
 std::string RaceName(int raceId) {
     return ConfigController::GetMonsterRaceNameByMkind(ConfigController::GetMonsterRaceByIdx(raceId));
@@ -34,8 +32,10 @@ std::string RaceName(int raceId) {
 }  // namespace
 
 void ArtGallery::OnCreate() {
-    for (int cell = 0; cell < artContent->ChildCount(); ++cell) {
-        WhenClicked(Cell(cell).Get<Button>(), [this, cell] { OpenView(cell); });
+    for (int place = 0; place < artContent->ChildCount(); ++place) {
+        BtnIdx& cell = Cell(place).Add<BtnIdx>();
+        Number(cell, place);
+        WhenClicked(cell.Get<Button>(), [this, &cell] { OpenView(cell); });
     }
     WhenClicked(artImgContent->Find<Button>("btnConfirm"), [this] { artImgContent->Hide(); });
     WhenClicked("btnClose", [this] {
@@ -46,15 +46,15 @@ void ArtGallery::OnCreate() {
 
 void ArtGallery::OnEnable() {
     artImgContent->Hide();
-    for (int cell = 0; cell < artContent->ChildCount(); ++cell) {
-        Object& art = Cell(cell).Find("Mask/Art");
-        art.SetActive(IsUnlocked(cell));
-        Cell(cell).Find("Lock").SetActive(!art.IsActive());
-        if (art.IsActive()) FillCell(cell, art);
+    for (const Handle<BtnIdx>& cell : artContent->AllInChildren<BtnIdx>(true)) {
+        Object& art = cell->Find("Mask/Art");
+        art.SetActive(IsUnlocked(*cell));
+        cell->Find("Lock").SetActive(!art.IsActive());
+        if (art.IsActive()) FillCell(*cell, art);
     }
 }
 
-void ArtGallery::OpenView(int cell) const {
+void ArtGallery::OpenView(const BtnIdx& cell) const {
     if (!IsUnlocked(cell)) return;
     AudioController::PlayUISoundEffect(AudioSound::UI_Switch);
     FillView(cell, *artImgContent);
@@ -74,12 +74,16 @@ void ArtGallery::DeclareFields(Fields& fields) {
 
 // ---- Summoners
 
-bool SummArtWin::IsUnlocked(int cell) const { return Gallery::unlockSummonerPic.contains(ArtNumberOf(cell)); }
+void SummArtWin::Number(BtnIdx& cell, int place) const {
+    cell.btnIdx = place < kOrdinarySummoners ? place + 1 : Summoner::kFirstLordArt + place - kOrdinarySummoners;
+}
 
-void SummArtWin::FillCell(int cell, const Object& art) const { art.Get<Image>().SetSprite(PortraitOf(cell)); }
+bool SummArtWin::IsUnlocked(const BtnIdx& cell) const { return Gallery::unlockSummonerPic.contains(cell.btnIdx); }
 
-void SummArtWin::FillView(int cell, const Object& view) const {
-    const int id = ArtNumberOf(cell);
+void SummArtWin::FillCell(const BtnIdx& cell, const Object& art) const { art.Get<Image>().SetSprite(PortraitOf(cell)); }
+
+void SummArtWin::FillView(const BtnIdx& cell, const Object& view) const {
+    const int id = cell.btnIdx;
     view.Get<ArtImg>().UpdateStory(id);
     view.Find<Text>("vocation").Set(ConfigController::summStoryConfig.GetDescriptionVocationById(id));
     view.Find<Image>("ImgArt/Image").SetSprite(PortraitOf(cell));
@@ -92,12 +96,16 @@ void ArtImg::OnCreate() {
     WhenClicked("btnPic", [this] { Show(Page::Picture); });
     WhenClicked("btnChara", [this] { Show(Page::Character); });
     WhenClicked("btnStory", [this] { Show(Page::Story); });
+    Show(Page::Picture);
 }
 
 void ArtImg::Show(Page page) const {
     Find("ImgArt").SetActive(page != Page::Character);
     Find("ImgChara").SetActive(page == Page::Character);
     Find("ImgStory").SetActive(page == Page::Story);
+    Find("btnPic/Chosen").SetActive(page == Page::Picture);
+    Find("btnChara/Chosen").SetActive(page == Page::Character);
+    Find("btnStory/Chosen").SetActive(page == Page::Story);
 }
 
 void ArtImg::UpdateStory(int id) const {
@@ -119,13 +127,17 @@ void MonsArtWin::OnEnable() {
     }
 }
 
-bool MonsArtWin::IsUnlocked(int cell) const {
-    return Gallery::unLockMracePic.contains(RaceOf(cell)) &&
-           Gallery::unlockMonsterPic.contains(Gallery::MonsterPictureId(RaceOf(cell), PictureOf(cell)));
+void MonsArtWin::Number(BtnIdx& cell, int place) const {
+    cell.mRaceIdx = place / kPicturesPerRace + 1;
+    cell.btnIdx = Gallery::MonsterPictureId(cell.mRaceIdx, place % kPicturesPerRace + 1);
 }
 
-void MonsArtWin::FillCell(int cell, const Object& art) const {
-    const std::string race = ConfigController::GetMonsterRaceByIdx(RaceOf(cell));
+bool MonsArtWin::IsUnlocked(const BtnIdx& cell) const {
+    return Gallery::unLockMracePic.contains(cell.mRaceIdx) && Gallery::unlockMonsterPic.contains(cell.btnIdx);
+}
+
+void MonsArtWin::FillCell(const BtnIdx& cell, const Object& art) const {
+    const std::string race = ConfigController::GetMonsterRaceByIdx(cell.mRaceIdx);
     const int picture = PictureOf(cell);
     const MonsterMaterial material =
         Monstereak::LoadMaterial(race, picture, ConfigController::GetMonsterImgCurLevel(race, picture));
@@ -136,10 +148,10 @@ void MonsArtWin::FillCell(int cell, const Object& art) const {
     }
 }
 
-void MonsArtWin::FillView(int cell, const Object& view) const {
-    const std::string folder = ConfigController::languageConfig.RaceFolder(RaceOf(cell));
+void MonsArtWin::FillView(const BtnIdx& cell, const Object& view) const {
+    const std::string folder = ConfigController::languageConfig.RaceFolder(cell.mRaceIdx);
     FillCell(cell, view.Find("ImgArt/Art"));
-    view.Find<Text>("textRace").Set(RaceName(RaceOf(cell)));
+    view.Find<Text>("textRace").Set(RaceName(cell.mRaceIdx));
     view.Find<Text>("ImgStory/Text").Set(ConfigController::monsterRaceConfig.GetDescriptionByRace(folder));
 }
 

@@ -6,7 +6,9 @@
 
 namespace fc {
 
-/// What the galleries have in common. Cells are counted from 0.
+class BtnIdx;
+
+/// What the galleries have in common.
 class ArtGallery : public Component {
 public:
     /// Hides the large view or, with that hidden, the gallery; false when neither showed.
@@ -16,15 +18,18 @@ public:
 
 protected:
     void OnEnable() override;
-    Object& Cell(int cell) const { return artContent->Child(cell); }
+    /// Counted from 0.
+    Object& Cell(int place) const { return artContent->Child(place); }
 
 private:
-    virtual bool IsUnlocked(int cell) const = 0;
-    virtual void FillCell(int cell, const Object& art) const = 0;
-    virtual void FillView(int cell, const Object& view) const = 0;
+    /// Gives the cell at that place the numbers of its picture.
+    virtual void Number(BtnIdx& cell, int place) const = 0;
+    virtual bool IsUnlocked(const BtnIdx& cell) const = 0;
+    virtual void FillCell(const BtnIdx& cell, const Object& art) const = 0;
+    virtual void FillView(const BtnIdx& cell, const Object& view) const = 0;
 
     void OnCreate() override;
-    void OpenView(int cell) const;
+    void OpenView(const BtnIdx& cell) const;
 
     /// The parent of the cells.
     Handle<Object> artContent;
@@ -34,9 +39,10 @@ private:
 
 class SummArtWin : public ArtGallery {
 private:
-    bool IsUnlocked(int cell) const override;
-    void FillCell(int cell, const Object& art) const override;
-    void FillView(int cell, const Object& view) const override;
+    void Number(BtnIdx& cell, int place) const override;
+    bool IsUnlocked(const BtnIdx& cell) const override;
+    void FillCell(const BtnIdx& cell, const Object& art) const override;
+    void FillView(const BtnIdx& cell, const Object& view) const override;
 };
 
 /// A row of cells for each race, under its name.
@@ -46,9 +52,10 @@ public:
 
 private:
     void OnEnable() override;
-    bool IsUnlocked(int cell) const override;
-    void FillCell(int cell, const Object& art) const override;
-    void FillView(int cell, const Object& view) const override;
+    void Number(BtnIdx& cell, int place) const override;
+    bool IsUnlocked(const BtnIdx& cell) const override;
+    void FillCell(const BtnIdx& cell, const Object& art) const override;
+    void FillView(const BtnIdx& cell, const Object& view) const override;
 
     Handle<Object> raceNames;
 };

@@ -45,7 +45,11 @@ void RankBar::Show(RankType board, const Info& entry, int place) const {
 }
 
 void RankWin::OnCreate() {
-    WhenClicked("btnClose", [this] { Self().Hide(); });
+    WhenClicked("btnClose", [this] {
+        Self().Hide();
+        // The next showing opens on this board, and must not offer the old rows as news.
+        ListOf(RankType::HatchNum).Clear();
+    });
 }
 
 void RankWin::OnEnable() { toggles.at(IndexOf(RankType::HatchNum))->SetOn(true); }
@@ -56,6 +60,8 @@ void RankWin::OnDisable() {
         if (toggle) toggle->SetOn(false);
     }
 }
+
+LongList& RankWin::ListOf(RankType board) const { return *panels.at(IndexOf(board))->TryGetInChildren<LongList>(true); }
 
 void RankWin::InitOrUpdateRank(RankType board) {
     shownBoard = board;
@@ -68,10 +74,9 @@ void RankWin::InitOrUpdateRank(RankType board) {
 
 void RankWin::InitOrUpdateRankPanel(RankType board) const {
     const std::vector<Info>& entries = Server::SortedList(board);
-    panels.at(IndexOf(board))
-        ->TryGetInChildren<LongList>(true)
-        ->Show(static_cast<int>(entries.size()),
-               [board, entries](int index, Object& row) { row.Get<RankBar>().Show(board, entries[index], index + 1); });
+    ListOf(board).Show(static_cast<int>(entries.size()), [board, entries](int index, Object& row) {
+        row.Get<RankBar>().Show(board, entries[index], index + 1);
+    });
 
     // The rest is shared by the tabs, so a late reply for another board must leave it alone.
     if (board != shownBoard) return;

@@ -9,6 +9,7 @@
 
 namespace fc {
 
+class LongList;
 class Toggle;
 struct Info;
 
@@ -27,6 +28,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    LongList& ListOf(RankType board) const;
     void InitOrUpdateRank(RankType board);
     void InitOrUpdateRankPanel(RankType board) const;
     void ShowOwnRow(RankType board) const;

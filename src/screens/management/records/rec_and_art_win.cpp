@@ -5,6 +5,7 @@
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
+#include "game/rules/calendar.h"
 #include "game/sound/audio_controller.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/records/galleries.h"
@@ -27,7 +28,7 @@ void RecAndArtWin::ListJournal() const {
     std::erase_if(weeks, [](const RecordConfig& week) { return week.records.empty(); });
     RecpanelContent->Show(static_cast<int>(weeks.size()), [this, weeks](int index, Object& panel) {
         const RecordConfig& week = weeks.rbegin()[index];
-        std::string date = fmt::format("{}{}{}月{}周", week.year, Tr("年"), week.month, week.week);
+        std::string date = GameDate{week.year, week.month, week.week}.Text();
         for (auto line = week.records.rbegin(); line != week.records.rend(); ++line) {
             AddLine(panel, std::exchange(date, {}), *line);
         }
@@ -38,7 +39,8 @@ void RecAndArtWin::ListBattles() const {
     const std::vector<MonsBattleRecConfig>& battles = ConfigController::GetMBRecord().ConfigList;
     MBRecpanelContent->Show(static_cast<int>(battles.size()), [this, battles](int index, Object& panel) {
         const MonsBattleRecConfig& battle = battles.rbegin()[index];
-        AddLine(panel, battle.NickName, fmt::format("{}  破坏指数：{}", battle.birthAndDeath, battle.killNum));
+        AddLine(panel, battle.NickName,
+                fmt::format("{}  {}{}", battle.birthAndDeath, Tr("破坏指数："), battle.killNum));
     });
 }
 

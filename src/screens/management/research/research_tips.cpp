@@ -29,7 +29,7 @@ void SetGiftValues(const AttributeTexts& texts, const std::vector<Mgift>& gifts,
         const float percent = gift != gifts.end() && position < std::ssize(percents) ? percents[position] : 0;
         Text& text = texts[attribute];
         text.Set(fmt::format("{}", percent));
-        text.color = percent > 0 ? colors::kGreen : percent < 0 ? colors::kRed : colors::kWhite;
+        text.color = percent > 0 ? kMarkGreen : percent < 0 ? kMarkRed : colors::kWhite;
     }
 }
 

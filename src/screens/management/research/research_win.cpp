@@ -1,5 +1,6 @@
 #include "screens/management/research/research_win.h"
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/scroll_view.h"
@@ -25,11 +26,13 @@ constexpr int kTutorialPrestige = 200;
 
 std::vector<Handle<ResearchGoods>> ResearchGrid::Entries() const { return content->AllInChildren<ResearchGoods>(true); }
 
+int ResearchGrid::RowsWanted(int openCount) const {
+    return std::max(leastRows, (openCount + kEntriesPerRow - 1) / kEntriesPerRow);
+}
+
 void ResearchGrid::Fill(const std::vector<int>& open, const std::vector<int>& unlocked) const {
     const int openCount = static_cast<int>(open.size());
-    while (content->ChildCount() < leastRows || content->ChildCount() * kEntriesPerRow < openCount) {
-        content->Child(0).Clone(*content).Find("textMonster").Hide();
-    }
+    while (content->ChildCount() < RowsWanted(openCount)) content->Child(0).Clone(*content).Find("textMonster").Hide();
     const int places = (open.empty() ? leastRows : content->ChildCount()) * kEntriesPerRow;
 
     std::vector<int> dealt = DrawDistinct(open, openCount);
@@ -46,7 +49,8 @@ void ResearchWin::OnCreate() {
 }
 
 void ResearchWin::OnEnable() {
-    FillGrids();
+    InitDispositionPanel();
+    InitRacePanel();
     if (!std::exchange(inited, true)) {
         TakeUpSavedResearch();
         Ui().CloseWindow(WindowType::ResearchWindow);
@@ -58,9 +62,15 @@ void ResearchWin::OnEnable() {
     if (IsResearchLesson()) guideDelay = Animate().Delay(kGuideDelay, [this] { GuidShow(); });
 }
 
-void ResearchWin::FillGrids() const {
+void ResearchWin::InitDispositionPanel() const {
     personalities.Fill(ConfigController::GetMspAvLockedIdList(), ConfigController::GetMspUnlockedIdList());
-    races.Fill(ConfigController::GetMRaceAvlockedIdList(), ConfigController::GetMRaceUnlockedIdList());
+}
+
+void ResearchWin::InitRacePanel() const {
+    const std::vector<int> open = ConfigController::GetMRaceAvlockedIdList();
+    LogInfo("--- tmList ---{}", open.size());
+    LogInfo("--- num ---{}", races.RowsWanted(static_cast<int>(open.size())));
+    races.Fill(open, ConfigController::GetMRaceUnlockedIdList());
 }
 
 /// Every open row has one entry, and this runs once a scene, so each running research gets exactly one timer.

@@ -11,6 +11,7 @@ class ResearchGoods;
 
 /// Rows of two entries. The first row carries the heading, and is the template of the others.
 struct ResearchGrid {
+    int RowsWanted(int openCount) const;
     /// Deals the open table rows to the entries in random order, and fills up with some that are unlocked.
     void Fill(const std::vector<int>& open, const std::vector<int>& unlocked) const;
     std::vector<Handle<ResearchGoods>> Entries() const;
@@ -27,7 +28,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override { guideDelay.Kill(); }
-    void FillGrids() const;
+    void InitDispositionPanel() const;
+    void InitRacePanel() const;
     void TakeUpSavedResearch() const;
     void GuidShow() const;
 

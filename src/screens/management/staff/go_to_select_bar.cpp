@@ -21,7 +21,7 @@ void GoToSelectBar::Show(const Object& scroll) const {
     place.DestroyChildren();
     Object& writing = scroll.Find("Text").Clone(place);
     writing.Get<CanvasGroup>().alpha = 1;
-    writing.Find("Running").Hide();
+    for (const char* smallPrint : {"Hint", "Running"}) writing.Find(smallPrint).Hide();
     Self().Show();
     Self().SetAsLastSibling();
 }

@@ -10,6 +10,7 @@
 #include "game/ports/screen_state.h"
 #include "game/sound/audio_controller.h"
 #include "game/staff/sorcerer_controller.h"
+#include "screens/common/stat_texts.h"
 #include "screens/main/tutorial/guide_lines.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/staff/hiring_tutorial.h"
@@ -18,8 +19,7 @@
 namespace fc {
 namespace {
 
-/// The art numbers of the demon kings begin with that of the inferno.
-constexpr int kInfernoKingArt = 111;
+constexpr int kInfernoKingArt = Summoner::kFirstLordArt;
 constexpr float kLeafSeconds = 0.2f;
 
 int PoolSize() { return static_cast<int>(SorcererController::summDic.size()); }
@@ -45,7 +45,6 @@ void HireWin::Open(Action moneyBack) {
 }
 
 void HireWin::OnCreate() {
-    SummonerView::OnCreate();
     WhenClicked("btnLeft", [this] { Leaf(-1); });
     WhenClicked("btnRight", [this] { Leaf(1); });
     WhenClicked("btnHireConfirm", [this] { Hire(); });
@@ -61,6 +60,7 @@ void HireWin::OnEnable() {
 void HireWin::InitOrUpdateAttribuesText(int summDicKey) {
     if (PoolSize() == 0) {
         LogInfo("显示这一批已全部聘用界面");
+        ResetAttribuesText();
         return Close();
     }
     selectedKey = summDicKey < 1 ? PoolSize() : summDicKey > PoolSize() ? 1 : summDicKey;
@@ -76,7 +76,9 @@ void HireWin::InitOrUpdateAttribuesText(int summDicKey) {
 
 void HireWin::ShowPortrait() const {
     imgSumm->sprite = summoner->drawImg;
-    lordAura->SetActive(summoner->ArtNumber() >= kInfernoKingArt);
+    const bool isLord = summoner->ArtNumber() >= Summoner::kFirstLordArt;
+    if (isLord) LogInfo("魔王ID ： {}", summoner->ArtNumber());
+    lordAura->SetActive(isLord);
     effect_111->SetActive(summoner->ArtNumber() == kInfernoKingArt);
     textPage->Set(fmt::format("{}/{}", selectedKey, PoolSize()));
 }

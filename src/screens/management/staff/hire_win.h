@@ -6,7 +6,7 @@
 
 namespace fc {
 
-class HireWin : public SummonerView, public HiringScreen {
+class HireWin : public SummonerSheet, public HiringScreen {
 public:
     /// Opens the window on the pool. `moneyBack`, which may be empty, runs if it is closed with nobody hired.
     static void Open(Action moneyBack);

@@ -12,8 +12,12 @@ namespace fc {
 
 void SalaryBar::InitSumm(Summoner& shown) {
     summoner = shown;
+    InitOrUpdateText();
+}
+
+void SalaryBar::InitOrUpdateText() const {
     ShowSummoner();
-    Find<Text>("textUprate").Set(std::to_string(PayDayWage(shown.wage - shown.preWageInTable)) + Tr("金"));
+    Find<Text>("textUprate").Set(std::to_string(PayDayWage(summoner->wage - summoner->preWageInTable)) + Tr("金"));
 }
 
 void SalaryBar::InitTotalSalaryBar() const {
@@ -29,7 +33,10 @@ void SalaryTableWin::DeclareFields(Fields& fields) {
 }
 
 void SalaryTableWin::OnCreate() {
-    WhenClicked("Frame/btnConfirm", [this] { Pay(); });
+    WhenClicked("Frame/btnConfirm", [this] {
+        GameController::ReduceSalary();
+        Close();
+    });
 }
 
 void SalaryTableWin::OnEnable() {
@@ -49,8 +56,8 @@ void SalaryTableWin::InitSalaryBar() const {
     textUpRate->Set(PayDayWage(wages - SorcererController::GetPreWageInTable()));
 }
 
-void SalaryTableWin::Pay() const {
-    GameController::ReduceSalary();
+void SalaryTableWin::Close() const {
+    SalaryBarContent->DestroyChildren();
     Self().Hide();
 }
 

@@ -9,6 +9,7 @@ namespace fc {
 class SalaryBar : public SummonerView {
 public:
     void InitSumm(Summoner& shown);
+    void InitOrUpdateText() const;
     /// Makes it the row of the total.
     void InitTotalSalaryBar() const;
 };
@@ -22,7 +23,7 @@ private:
     void OnEnable() override;
 
     void InitSalaryBar() const;
-    void Pay() const;
+    void Close() const;
 
     Handle<Object> rowTemplate;
     Handle<Object> SalaryBarContent;

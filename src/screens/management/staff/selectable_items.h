@@ -10,6 +10,8 @@ class Toggle;
 
 class SelectableItem : public BagRow {
 public:
+    void InitIdx(int stackId) { idx = stackId; }
+    int GetUserNum() const { return userNum; }
     void OnAdd();
     void OnReduce();
     std::string EffectText() const;

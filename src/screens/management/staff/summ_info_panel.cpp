@@ -9,7 +9,6 @@
 namespace fc {
 
 void SummInfoPanel::OnCreate() {
-    SummonerView::OnCreate();
     WhenClicked("btnFire", [this] { AskToFire(); });
     WhenClicked("btnTrain", [this] {
         LogInfo("-- trainWin --");
@@ -23,7 +22,7 @@ void SummInfoPanel::OnEnable() {
 }
 
 void SummInfoPanel::InitPanelInfo(Summoner& shown) {
-    summoner = shown;
+    InitSumm(shown);
     shown.summInfoPanel = Self();
     UpdatePanelInfo();
 }

@@ -7,6 +7,7 @@ namespace fc {
 
 class SummInfoPanel : public SummonerView {
 public:
+    void InitSumm(Summoner& shown) { summoner = shown; }
     /// Binds the panel and the summoner to each other.
     void InitPanelInfo(Summoner& shown);
     void UpdatePanelInfo() const;

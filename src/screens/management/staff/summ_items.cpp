@@ -38,7 +38,7 @@ bool MsummItem::BeUsed(Summoner& summoner) {
     AudioController::PlayUISoundEffect(AudioSound::UI_Use_Mati);
     platform::Files::BeginBatch();
     ConfigController::PlayerMaterialDeleteEx(idx, userNum);
-    for (int used = 0; used < userNum; ++used) EffectTaked::EffectForced(materialInfo, summoner);
+    for (int used = 0; used < userNum; ++used) MaterialEffectCall(summoner, EffectTaked::EffectForced);
     return true;
 }
 

@@ -32,6 +32,9 @@ public:
     bool BeUsed(Summoner& summoner) override;
     std::string EffectText() const override;
     int FirstSliderRange() const override { return ItemNum(); }
+    void MaterialEffectCall(Summoner& summoner, void (*effect)(const MaterialInfo&, Summoner&)) const {
+        effect(materialInfo, summoner);
+    }
 
 private:
     bool IsGotLimt(const Summoner& summoner) const;

@@ -1,5 +1,6 @@
 #include "screens/management/staff/summoner_view.h"
 
+#include "engine/base/log.h"
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/slider.h"
@@ -24,11 +25,19 @@ void SummonerView::DeclareFields(Fields& fields) {
     fields("abilities", abilities);
     fields("skill_A", skill_A);
     fields("skill_B", skill_B);
+    fields.Operation("ShowSkillInfo", [this](int id) { ShowSkillInfo(id); });
+    fields.Operation("HideSkillInfo", [this] { HideSkillInfo(); });
 }
 
-void SummonerView::OnCreate() {
-    if (skill_A) DescribeWhileHeld(*this, *skill_A, 1, [this] { return summoner->skill_A; });
-    if (skill_B) DescribeWhileHeld(*this, *skill_B, 2, [this] { return summoner->skill_B; });
+void SummonerView::ShowSkillInfo(int id) const {
+    if (id == 1 || id == 2) ShowSkillPopup(id == 1 ? summoner->skill_A : summoner->skill_B, id);
+}
+
+void SummonerView::HideSkillInfo() const { HideSkillPopup(); }
+
+void SummonerSheet::ShowSkillInfo(int id) const {
+    LogInfo("-- ShowSkillInfo --");
+    SummonerView::ShowSkillInfo(id);
 }
 
 void SummonerView::ShowSummoner() const {
@@ -49,6 +58,12 @@ void SummonerView::ShowSummoner() const {
     if (expSlider) ShowExperience();
 }
 
+void SummonerView::ResetAttribuesText() const {
+    for (const Handle<Text>& text : {textName, textVocation, textMainPower, textWage}) text->Set("");
+    for (const Handle<Object>& plate : {skill_A, skill_B}) plate->Find<Text>("Text").Set("");
+    for (const Ability ability : kAbilities) AbilityText(ability).Set("");
+}
+
 void SummonerView::ShowStars() const {
     for (int star = 0; star < Stars->ChildCount(); ++star) {
         const bool isLit = star < summoner->vocationLevel;
@@ -64,7 +79,7 @@ void SummonerView::ShowExperience() const {
 Text& SummonerView::AbilityText(Ability ability) const { return AbilityTexts(*abilities)[ability]; }
 
 void SummonerView::WhitenAbilities() const {
-    for (Ability ability : kAbilities) AbilityText(ability).color = colors::kWhite;
+    for (const Ability ability : kAbilities) AbilityText(ability).color = colors::kWhite;
 }
 
 bool SummonerView::CanLevelUp() const {

@@ -17,18 +17,17 @@ class SummonerView : public Component {
 public:
     Handle<Summoner> GetSummoner() const { return summoner; }
 
+    /// Describes the main skill (1) or the reverse skill (2) in the shared popup. The layout binds both to the plates.
+    virtual void ShowSkillInfo(int id) const;
+    void HideSkillInfo() const;
+
     void DeclareFields(Fields& fields) override;
 
 protected:
-    /// The tints that single out an ability; they are light enough to read on a dark well.
-    static constexpr Color kMarkRed = Color::Bytes(255, 96, 96);
-    static constexpr Color kMarkGreen = Color::Bytes(85, 240, 160);
-    static constexpr Color kMarkBlue = Color::Bytes(110, 175, 255);
-
-    void OnCreate() override;
-
     /// Fills the widgets from `summoner`.
     void ShowSummoner() const;
+    /// Empties the texts that `ShowSummoner` fills.
+    void ResetAttribuesText() const;
     Text& AbilityText(Ability ability) const;
     void WhitenAbilities() const;
     bool CanLevelUp() const;
@@ -54,6 +53,12 @@ private:
     Handle<Object> abilities;
     Handle<Object> skill_A;
     Handle<Object> skill_B;
+};
+
+/// A whole window about one summoner.
+class SummonerSheet : public SummonerView {
+public:
+    void ShowSkillInfo(int id) const override;
 };
 
 }  // namespace fc

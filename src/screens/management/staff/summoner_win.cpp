@@ -11,8 +11,9 @@ namespace fc {
 namespace {
 
 constexpr std::string_view kPrestigeButton = "recruitBkg/btnRecruit1";
-/// With more panels than this, the list covers the ornament behind it.
-constexpr size_t kShortList = 2;
+/// With more panels than these, the list covers the ornament behind it, and then the hint.
+constexpr size_t kPanelsAboveOrnament = 1;
+constexpr size_t kPanelsAboveHint = 2;
 
 void OpenRecruitment(WindowType window, std::string_view trace) {
     if (SorcererController::instance->IsSeatsLess()) return;
@@ -40,7 +41,8 @@ void SummonerWin::InitOrUpdateText() {
     const size_t hired = SorcererController::summHiredDic.size();
     Find<Text>("sorcererCanBeHire/Text").Set(fmt::format("{}/{}", hired, SorcererController::instance->seats.size()));
     Find<Text>("monthSumWage/Text").Set(PayDayWage(SorcererController::GetSummWageSum()));
-    Find("staffBkg/Vacancy").SetActive(hired <= kShortList);
+    Find("staffBkg/Vacancy").SetActive(hired <= kPanelsAboveOrnament);
+    Find("staffBkg/Hint").SetActive(hired <= kPanelsAboveHint);
 }
 
 void SummonerWin::InitSummInfoPanel(Summoner& summoner) {

@@ -8,6 +8,7 @@
 #include "framework/tr.h"
 #include "game/effects/effect_targets.h"
 #include "game/sound/audio_controller.h"
+#include "screens/common/stat_texts.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/goods.h"
 #include "screens/management/paying.h"
@@ -21,6 +22,10 @@ namespace {
 
 constexpr float kJumpHeight = 36;
 constexpr float kJumpSeconds = 0.16f;
+/// Up and down, twice.
+constexpr int kJumpLoops = 4;
+
+std::string SetSummAttrText(int value, int limt) { return std::to_string(value) + (value >= limt ? "(Max)" : ""); }
 
 /// The first position of a bag table holds no stack.
 void AddRows(const Object& rowTemplate, Object& content, int count, int (*idAt)(int)) {
@@ -42,7 +47,6 @@ void TrainWin::DeclareFields(Fields& fields) {
 }
 
 void TrainWin::OnCreate() {
-    SummonerView::OnCreate();
     for (const char* button : {"UserItems/btnClose", "Goods/btnConfirm"}) {
         WhenClicked(button, [] { Ui().CloseWindow(kWindow); });
     }
@@ -61,9 +65,8 @@ void TrainWin::InitSumm(Summoner& trainee) {
 
 void TrainWin::InitOrUpdateInfo() const {
     ShowSummoner();
-    for (Ability ability : kAbilities) {
-        const int value = AbilityOf(*summoner, ability);
-        if (value >= summoner->levelUpLimt) AbilityText(ability).Set(std::to_string(value) + "(Max)");
+    for (const Ability ability : kAbilities) {
+        AbilityText(ability).Set(SetSummAttrText(AbilityOf(*summoner, ability), summoner->levelUpLimt));
     }
     LevelUpBar->SetActive(CanLevelUp());
     if (CanLevelUp()) LevelUpBar->Find<Text>("textLevelUpPrice").Set(std::to_string(LevelUpPrice()) + Tr("金"));
@@ -81,7 +84,7 @@ void TrainWin::InitOrUpdateGoods() const {
 
 void TrainWin::UpdateGoodsIdx() const {
     for (const Handle<MaterialItems>& row : GoodsContent->AllInChildren<MaterialItems>()) {
-        row->idx = ConfigController::GetPlayerMaterialIDByOrder(row->Self().SiblingIndex() + 1);
+        row->InitIdx(ConfigController::GetPlayerMaterialIDByOrder(row->Self().SiblingIndex() + 1));
     }
 }
 
@@ -121,7 +124,8 @@ void TrainWin::BuyLevel() {
 void TrainWin::Cheer() {
     sparks->Play();
     jump.Complete();
-    jump = Animate().LocalMoveY(figure->Self(), kJumpHeight, kJumpSeconds).SetRelative().SetLoops(4, Loop::Yoyo);
+    jump =
+        Animate().LocalMoveY(figure->Self(), kJumpHeight, kJumpSeconds).SetRelative().SetLoops(kJumpLoops, Loop::Yoyo);
 }
 
 }  // namespace fc

@@ -8,7 +8,7 @@ namespace fc {
 
 class Particles;
 
-class TrainWin : public SummonerView, public TrainingScreen {
+class TrainWin : public SummonerSheet, public TrainingScreen {
 public:
     static TrainWin& Window() { return *FindScreen<TrainWin>(); }
 

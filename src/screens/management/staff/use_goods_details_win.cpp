@@ -18,14 +18,9 @@ UseGoodsDetailsWin& UseGoodsDetailsWin::Open() {
 }
 
 void UseGoodsDetailsWin::OnCreate() {
-    const auto step = [this](int by) {
-        if (item) SetCount(item->userNum + by);
-    };
-    WhenClicked("Frame/btnAdd", [step] { step(1); });
-    WhenClicked("Frame/btnReduce", [step] { step(-1); });
-    NumSlider().onValueChanged.Add(*this, [this](float value) {
-        if (item) SetCount(ToInt(value));
-    });
+    WhenClicked("Frame/btnAdd", [this] { OnAdd(); });
+    WhenClicked("Frame/btnReduce", [this] { OnReduce(); });
+    NumSlider().onValueChanged.Add(*this, [this](float value) { OnSlider(value); });
     WhenClicked("Frame/btnConfirm", [this] {
         TrainWin::Window().LevelUp();
         Close();
@@ -53,6 +48,18 @@ void UseGoodsDetailsWin::Describe(const BagRow& row, const std::string& effect) 
     Find<Text>("Frame/itemName").Set(row.ItemName());
     Find<Text>("Frame/textItemNum").Set(Tr("拥有：") + std::to_string(row.ItemNum()));
     Find<Text>("Frame/itemEffect").Set(effect);
+}
+
+void UseGoodsDetailsWin::OnAdd() const {
+    if (item) SetCount(item->userNum + 1);
+}
+
+void UseGoodsDetailsWin::OnReduce() const {
+    if (item) SetCount(item->userNum - 1);
+}
+
+void UseGoodsDetailsWin::OnSlider(float value) const {
+    if (item) SetCount(ToInt(value));
 }
 
 void UseGoodsDetailsWin::SetCount(int count) const {

@@ -23,6 +23,9 @@ private:
     void OnCreate() override;
 
     void Describe(const BagRow& row, const std::string& effect) const;
+    void OnAdd() const;
+    void OnReduce() const;
+    void OnSlider(float value) const;
     void SetCount(int count) const;
     void Close();
     Slider& NumSlider() const;

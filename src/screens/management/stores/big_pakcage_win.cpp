@@ -5,8 +5,8 @@
 #include "engine/scene/fields.h"
 #include "engine/widgets/text.h"
 #include "game/sound/audio_controller.h"
-#include "screens/management/goods.h"
 #include "screens/main/windows/ui_controller.h"
+#include "screens/management/goods.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -60,8 +60,9 @@ void BigPakcageWin::ShowBooksAnim() {
     confirm.alpha = 0;
 
     showing = Animate().Sequence();
-    for (size_t i = 1; const Vec2 place : kBookPlaces)
+    for (size_t i = 1; const Vec2 place : kBookPlaces) {
         showing.Append(Animate().LocalMove(*books.at(i++), place, kFlightSeconds));
+    }
     showing.Append(Animate().Fade(confirm, 1, kConfirmFadeSeconds));
 }
 

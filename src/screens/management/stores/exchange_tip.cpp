@@ -17,7 +17,9 @@ constexpr int kPrestigePerDiamond = 10;
 
 }  // namespace
 
-void ExchangeTip::Open(Currency currency) { Ui().OpenWindow(WindowType::ExchangeTip)->Get<ExchangeTip>().Init(currency); }
+void ExchangeTip::Open(Currency currency) {
+    Ui().OpenWindow(WindowType::ExchangeTip)->Get<ExchangeTip>().Init(currency);
+}
 
 void ExchangeTip::Init(Currency currency) {
     target = currency;

@@ -5,8 +5,8 @@
 #include "engine/graphics/image.h"
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
-#include "screens/management/goods.h"
 #include "screens/main/windows/ui_controller.h"
+#include "screens/management/goods.h"
 #include "screens/management/stores/big_pakcage_win.h"
 #include "screens/management/stores/normal_store_win.h"
 #include "tables/config_controller.h"
@@ -20,8 +20,8 @@ constexpr size_t kItemsInBag = 5;
 }  // namespace
 
 void GoodsDetailsWin::OnCreate() {
-    WhenClicked("btnAdd", [this] { SetCount(buyNum + 1); });
-    WhenClicked("btnReduce", [this] { SetCount(buyNum - 1); });
+    WhenClicked("btnAdd", [this] { OnAdd(); });
+    WhenClicked("btnReduce", [this] { OnReduce(); });
     WhenClicked("btnConfirm", [this] { OnConfirm(); });
     WhenClicked("btnClose", [this] { Self().Hide(); });
 }

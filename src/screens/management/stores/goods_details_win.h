@@ -15,6 +15,8 @@ public:
 
 private:
     void OnCreate() override;
+    void OnAdd() { SetCount(buyNum + 1); }
+    void OnReduce() { SetCount(buyNum - 1); }
     /// Keeps it within what can be bought at once.
     void SetCount(int count);
     int TotalPrice() const;

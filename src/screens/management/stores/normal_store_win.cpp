@@ -4,8 +4,8 @@
 #include "engine/widgets/text.h"
 #include "framework/tr.h"
 #include "game/sound/audio_controller.h"
-#include "screens/management/goods.h"
 #include "screens/main/windows/ui_controller.h"
+#include "screens/management/goods.h"
 #include "screens/management/stores/exchange_tip.h"
 #include "screens/management/stores/goods_details_win.h"
 #include "screens/management/widgets/offer_button.h"
@@ -68,7 +68,9 @@ MaterialInfo MaterialGoods::GetMaterialInfo() const { return ConfigController::G
 
 void MaterialGoods::ShowDetail() {
     AudioController::PlayUISoundEffect(AudioSound::UI_Mati);
-    Ui().OpenWindow(WindowType::GoodsDetailsWindow)->Get<GoodsDetailsWin>().InitMaterialInfo(GetMaterialInfo(), tableIdx, *this);
+    Ui().OpenWindow(WindowType::GoodsDetailsWindow)
+        ->Get<GoodsDetailsWin>()
+        .InitMaterialInfo(GetMaterialInfo(), tableIdx, *this);
 }
 
 void NormalStoreWin::OnCreate() {
