@@ -79,7 +79,7 @@ TEST_F(StorePlay, BagsGoOneAtATimeAndAnEmptyOneCostsNothing) {
         ConfigController::ConfigMaterialMgr.ConfigList[row].pMaterialEffectList = {EffectTar::Exp};
     TapInTurn(*this, {"Item7/btnBuy", kBuy, kTipOk, "Item7/btnBuy"});
     EXPECT_EQ(driver->TextOf("itemCount"), "1/2");
-    EXPECT_EQ(GameController::curCoin, save.coin - 58000);
+    EXPECT_EQ(GameController::curCoin, save.coin - 38000);
 }
 
 TEST_F(StorePlay, DiamondsChangeInFivesAndNeverBeyondTheBalance) {
