@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/game_run.h"
+#include "engine/base/log.h"
 #include "engine/graphics/display_list.h"
 #include "platform/quit_signal.h"
 #include "platform/sound/mixer.h"
@@ -46,13 +47,17 @@ MainLoop::MainLoop(GameRun& run, platform::Window& window) : run(run), window(wi
 }
 
 void MainLoop::Play() {
+    PlayUntil([&] { return run.IsOver() || window.WasClosed() || platform::QuitSignal::WasRaised(); });
+    run.Quit();
+}
+
+void MainLoop::PlayUntil(const std::function<bool()>& isDone) {
     FramePacer pacer;
     float seconds = 1.0f / FrameRate();
-    while (!run.IsOver() && !window.WasClosed() && !platform::QuitSignal::WasRaised()) {
+    while (!isDone()) {
         Frame(seconds);
         seconds = pacer.Wait(FrameRate());
     }
-    run.Quit();
 }
 
 void MainLoop::Frame(float seconds) {
@@ -60,11 +65,13 @@ void MainLoop::Frame(float seconds) {
     Screen::SetSize(window.PictureSize());
     if (hasFocus != window.HasFocus()) run.SetFocus(hasFocus = window.HasFocus());
     if (hasFocus || Application::Get().runInBackground) run.Step(seconds);
-    if (!window.IsVisible()) return;
+    if (!window.WantsFrame()) return;
+    const bool isFirst = window.FramesDrawn() == 0;
     // A failure to draw must not cost the player the save at the end.
     Faults::Contain([&] {
         DisplayList(DisplayList::Purpose::Drawing).Paint(frame);
         window.Render(frame);
+        if (isFirst) WriteLog(LogLevel::Info, kFirstFrameLine);
     });
 }
 

@@ -176,7 +176,7 @@ TEST_F(FrameworkService, ASharedPictureIsWrittenAndThePlayerIsToldWhere) {
 
     Screen::SetSize({90, 160});
     Device::Share::ShareScreenCapture("body", "", "");
-    EXPECT_EQ(platform::Bitmap::SizeOf(folder.Path() / "ScreensShot.png"), platform::PixelSize(90, 160));
+    EXPECT_EQ(platform::Bitmap::HeaderOf(folder.Path() / "ScreensShot.png").size, platform::PixelSize(90, 160));
     EXPECT_EQ(InFront(), "");
     Frames(1);
     EXPECT_THAT(InFront(), HasSubstr("ShareNotice"));

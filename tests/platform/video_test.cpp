@@ -3,6 +3,7 @@
 #include "engine/base/faults.h"
 #include "platform/services.h"
 #include "platform/video/offscreen.h"
+#include "platform/video/redraw_rule.h"
 #include "support/temp_folder.h"
 
 namespace fc::platform {
@@ -31,6 +32,33 @@ TEST(Viewport, FillsPhoneAndTabletShapesAndBarsTheRest) {
     EXPECT_EQ(Viewport::In({1600, 960}).ToScreen({540, 60}), Vec2(10, 900));
 }
 
+Quad OnScreen(const Rect& rect, Color color, const SpriteData* sprite = nullptr) {
+    Quad quad = Quad::Of(rect, color, Sprite(sprite));
+    quad.clip = {Vec2(0), kScreen};
+    return quad;
+}
+
+TEST(RedrawRule, MotionBehindAStillWindowComesToRestButNoOtherDoes) {
+    const Rect screen{Vec2(0), kScreen};
+    RedrawRule rule;
+    float flicker = 0;
+    const auto countDrawn = [&](float dimming, Color button) {
+        int drawn = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            const Quad flame = OnScreen({Vec2(0), Vec2(++flicker)}, colors::kYellow);
+            const Quad blocker = OnScreen(screen, colors::kBlack.WithAlpha(dimming));
+            drawn += rule.WantsToLook() && rule.Admits({.quads = {flame, blocker, OnScreen({Vec2(10), Vec2(20)}, button)}}, screen);
+        }
+        return drawn;
+    };
+    EXPECT_EQ(countDrawn(0.5f, colors::kRed), 200);
+    EXPECT_EQ(countDrawn(0.75f, colors::kRed), 1 + RedrawRule::kFramesToSettle);
+    EXPECT_EQ(countDrawn(0.75f, colors::kRed), 0);
+    EXPECT_GT(countDrawn(0.75f, colors::kBlue), 0);
+    rule.Forget();
+    EXPECT_GT(countDrawn(0.75f, colors::kBlue), 0);
+}
+
 /// Runs with each of SDL's renderers that the game may get.
 class RendererTest : public testing::TestWithParam<const char*> {
 protected:
@@ -51,7 +79,7 @@ protected:
     }
 
     Bitmap Draw(const SpriteData& sprite, const Rect& rect, const Rect& clip = {Vec2(0), kScreen}) {
-        Quad quad = Quad::Of(rect, colors::kWhite, Sprite(&sprite));
+        Quad quad = OnScreen(rect, colors::kWhite, &sprite);
         quad.clip = clip;
         screen->Render({colors::kWhite, {quad}});
         return screen->ReadPixels();
@@ -85,6 +113,30 @@ TEST_P(RendererTest, ClearPixelsLeaveNoDarkFringe) {
     const SpriteData sprite = MakeSprite(66, kWhite, {});
     for (const float side : {90.0f, 33.3f, 15.1f}) {
         EXPECT_THAT(Draw(sprite, {Vec2(0.4f), Vec2(side)}).pixels, testing::Each(LooksLike(kWhite))) << side;
+    }
+}
+
+TEST_P(RendererTest, LeavingOutWhatIsHiddenChangesNoPixel) {
+    constexpr int kSide = 64;
+    Bitmap panel(PixelSize{kSide});
+    for (int y = 4; y < kSide - 6; ++y) std::fill_n(&panel.At(2, y), kSide - 5, kBlue);
+    panel.Save(folder.Path() / "panel.png");
+    Bitmap frame = panel;
+    for (Pixel& pixel : frame.pixels) pixel = pixel.a ? Pixel{} : kBlue;
+    frame.Save(folder.Path() / "frame.png");
+
+    const SpriteData sprites[] = {{.file = "panel.png", .size = Vec2(kSide)}, {.file = "frame.png", .size = Vec2(kSide)}};
+    for (const SpriteData& sprite : sprites) {
+        const auto draw = [&](float opacity) {
+            const Quad floor = OnScreen({Vec2(0), kScreen}, colors::kRed.WithAlpha(0.5f));
+            const Quad front = OnScreen({{5.5f, 20.3f}, {84.2f, 139.6f}}, colors::kWhite.WithAlpha(opacity), &sprite);
+            screen->Render({colors::kWhite, {floor, front}});
+            return screen->ReadPixels().pixels;
+        };
+        // What is all but opaque looks the same, and hides nothing.
+        const std::vector<Pixel> cut = draw(1), whole = draw(0.9999f);
+        for (size_t i = 0; i < cut.size(); ++i) ASSERT_THAT(cut[i], LooksLike(whole[i])) << sprite.file << " " << i;
+        EXPECT_THAT(cut[22 * kScreen.x + 45], LooksLike(sprite.file == "frame.png" ? kBlue : cut.front()));
     }
 }
 

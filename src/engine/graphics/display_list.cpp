@@ -1,5 +1,7 @@
 #include "engine/graphics/display_list.h"
 
+#include <unordered_map>
+
 #include "engine/graphics/canvas.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/control.h"
@@ -51,19 +53,42 @@ struct Roles {
     bool isSwitchedOff = false;
 
     explicit Roles(const Object& object) {
-        for (const auto& component : object.Components()) {
-            if (component->IsRunning()) {
-                Take(*component, graphic, control, layout, clip, group, canvas);
-            } else if (dynamic_cast<const Canvas*>(component.get())) {
-                isSwitchedOff = true;
-            }
-        }
+        for (const auto& component : object.Components()) Take(*component);
     }
 
 private:
-    template <class... Types>
-    static void Take(const Component& component, const Types*&... roles) {
-        (... || (!roles && (roles = dynamic_cast<const Types*>(&component))));
+    enum class Role { None, Graphic, Control, Layout, Clip, Group, Canvas };
+
+    /// Known by class, since six failing casts for each component would cost more than all the rest of the walk.
+    static Role RoleOf(const Component& component) {
+        static std::unordered_map<const std::type_info*, Role> known;
+        const auto [entry, isNew] = known.try_emplace(&typeid(component));
+        if (isNew) entry->second = FindRole(&component);
+        return entry->second;
+    }
+
+    static Role FindRole(const Component* component) {
+        if (dynamic_cast<const Graphic*>(component)) return Role::Graphic;
+        if (dynamic_cast<const Control*>(component)) return Role::Control;
+        if (dynamic_cast<const Layout*>(component)) return Role::Layout;
+        if (dynamic_cast<const Clip*>(component)) return Role::Clip;
+        if (dynamic_cast<const CanvasGroup*>(component)) return Role::Group;
+        return dynamic_cast<const Canvas*>(component) ? Role::Canvas : Role::None;
+    }
+
+    void Take(const Component& component) {
+        const auto fill = [&]<class T>(const T*& role) {
+            if (!role && component.IsRunning()) role = static_cast<const T*>(&component);
+        };
+        switch (RoleOf(component)) {
+            case Role::None: return;
+            case Role::Graphic: return fill(graphic);
+            case Role::Control: return fill(control);
+            case Role::Layout: return fill(layout);
+            case Role::Clip: return fill(clip);
+            case Role::Group: return fill(group);
+            case Role::Canvas: isSwitchedOff |= !component.IsRunning(); return fill(canvas);
+        }
     }
 };
 

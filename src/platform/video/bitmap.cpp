@@ -11,14 +11,12 @@ namespace {
 
 using Pixel = Bitmap::Pixel;
 
-constexpr uint8_t kOpaque = 255;
-
 /// Weighs each colour by its opacity, so that clear pixels do not darken the mean.
 Pixel Mean(Pixel p, Pixel q, Pixel r, Pixel s) {
     const unsigned opacity = p.a + q.a + r.a + s.a;
     if (opacity == 0) return {};
     const auto mean = [&](uint8_t Pixel::*channel) -> uint8_t {
-        if (opacity == 4 * kOpaque) return (p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4;
+        if (opacity == 4 * Bitmap::kOpaque) return (p.*channel + q.*channel + r.*channel + s.*channel + 2) / 4;
         return (p.*channel * p.a + q.*channel * q.a + r.*channel * r.a + s.*channel * s.a + opacity / 2) / opacity;
     };
     return {mean(&Pixel::b), mean(&Pixel::g), mean(&Pixel::r), static_cast<uint8_t>((opacity + 2) / 4)};
@@ -58,11 +56,11 @@ Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings) {
     return bitmap;
 }
 
-PixelSize Bitmap::SizeOf(const std::filesystem::path& file) {
+Bitmap::Header Bitmap::HeaderOf(const std::filesystem::path& file) {
     png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return PixelSize(0);
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
     png_image_free(&image);
-    return {image.width, image.height};
+    return {{image.width, image.height}, (image.format & PNG_FORMAT_FLAG_ALPHA) != 0};
 }
 
 Bitmap Bitmap::Of(const Coverage& shape) {
@@ -109,10 +107,6 @@ Bitmap Bitmap::Padded() const {
     return padded;
 }
 
-bool Bitmap::IsOpaque() const {
-    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == kOpaque; });
-}
-
 Rect Bitmap::InkedPart() const {
     PixelSize first = size;
     PixelSize last{0};
@@ -129,6 +123,32 @@ Rect Bitmap::InkedPart() const {
     // Smooth sampling spreads the ink by up to a pixel.
     const Rect inked = Rect{Vec2(first.x, size.y - last.y), Vec2(last.x, size.y - first.y)}.Grown(Vec2(1));
     return {inked.min / Vec2(size), inked.max / Vec2(size)};
+}
+
+Rect Bitmap::EvenPart(uint8_t opacity) const {
+    // Rows are taken in pairs from the middle outward, and each may narrow the rectangle.
+    const int middle = size.x / 2;
+    int left = 0;
+    int right = size.x;
+    PixelSize bestSize{0};
+    Rect best;
+    for (int margin = (size.y - 1) / 2; margin >= 0 && left < right; --margin) {
+        for (const Pixel* row : {&At(0, margin), &At(0, size.y - 1 - margin)}) {
+            int from = middle;
+            int to = middle;
+            while (to < right && row[to].a == opacity) ++to;
+            while (from > left && row[from - 1].a == opacity) --from;
+            left = from;
+            right = to;
+        }
+        const PixelSize found(right - left, size.y - 2 * margin);
+        if (found.x * found.y <= bestSize.x * bestSize.y) continue;
+        bestSize = found;
+        // Smooth sampling mixes in the pixel outside, unless the picture ends there.
+        const float bottom = margin + (margin > 0);
+        best = {{left + (left > 0), bottom}, {right - (right < size.x), size.y - bottom}};
+    }
+    return {best.min / Vec2(size), best.max / Vec2(size)};
 }
 
 }  // namespace fc::platform

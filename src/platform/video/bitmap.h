@@ -21,13 +21,22 @@ struct Bitmap {
         uint8_t a = 0;
     };
 
+    /// What a PNG says of itself before its pixels.
+    struct Header {
+        PixelSize size{0};
+        bool hasOpacity = true;
+    };
+
+    static constexpr uint8_t kClear = 0;
+    static constexpr uint8_t kOpaque = 255;
+
     Bitmap() = default;
     explicit Bitmap(PixelSize size) : size(size), pixels(size.x * size.y) {}
 
     /// Reads a PNG at 1 / 2^halvings of its size; empty when that fails. Safe to call from any thread.
     static Bitmap Load(const std::filesystem::path& file, int halvings = 0);
-    /// Reads only the PNG's header; zero when that fails.
-    static PixelSize SizeOf(const std::filesystem::path& file);
+    /// The size is zero when that fails.
+    static Header HeaderOf(const std::filesystem::path& file);
     /// White, as opaque as the shape covers.
     static Bitmap Of(const Coverage& shape);
     /// Throws when the file cannot be written.
@@ -37,9 +46,10 @@ struct Bitmap {
     /// Ready to be sampled smoothly: the edge is repeated once all round, so that no neighbour in a texture shows, and
     /// clear pixels take the colour beside them, so that outlines get no dark fringe.
     Bitmap Padded() const;
-    bool IsOpaque() const;
     /// The fractions of the picture, y up, outside which all is clear.
     Rect InkedPart() const;
+    /// Likewise, a large rectangle round the middle in which every sample has just that opacity. It may be empty.
+    Rect EvenPart(uint8_t opacity) const;
 
     bool IsEmpty() const { return pixels.empty(); }
     int Pitch() const { return size.x * static_cast<int>(sizeof(Pixel)); }

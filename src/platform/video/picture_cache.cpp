@@ -35,12 +35,16 @@ void InParallel(size_t count, const std::function<void(size_t)>& work) {
     for (std::future<void>& other : others) other.get();
 }
 
+float ScaleOf(PixelSize screen) {
+    return std::sqrt(screen.x / Screen::kReferenceSize.x * screen.y / Screen::kReferenceSize.y);
+}
+
 Path FileOf(const SpriteData& sprite) { return Files::ShippedFolder() / sprite.file; }
 
 }  // namespace
 
-const std::vector<PictureCache::Fill>& PictureCache::Resolve(const std::vector<Quad>& quads, PixelSize screen) {
-    const float screenScale = std::sqrt(screen.x / Screen::kReferenceSize.x * screen.y / Screen::kReferenceSize.y);
+const std::vector<PictureCache::Fill>& PictureCache::Resolve(std::span<const Quad> quads, PixelSize screen) {
+    const float screenScale = ScaleOf(screen);
     std::vector<std::pair<size_t, Key>> waiting;
     std::vector<Key> missing;
     fills.assign(quads.size(), {});
@@ -58,6 +62,14 @@ const std::vector<PictureCache::Fill>& PictureCache::Resolve(const std::vector<Q
     return fills;
 }
 
+void PictureCache::LoadAhead(std::span<const Quad> quads, PixelSize screen) {
+    for (const Quad& quad : quads) {
+        if (!quad.sprite) continue;
+        const Key key{quad.sprite, HalvingsFor(quad, ScaleOf(screen))};
+        if (!FillOf(key).texture && !pictures[key].isUnreadable) return Load({key}, ScaleOf(screen));
+    }
+}
+
 void PictureCache::EndFrame(PixelSize screen) {
     for (auto& [sprite, pixels] : decoded) --pixels.framesLeft;
     std::erase_if(decoded, [](const auto& entry) { return entry.second.framesLeft <= 0; });
@@ -66,6 +78,12 @@ void PictureCache::EndFrame(PixelSize screen) {
     if (store.Trim(std::max(kLeastBudget, kScreensInBudget * screenBytes))) {
         std::erase_if(glyphs, [](const auto& entry) { return entry.second.page.expired(); });
     }
+}
+
+const Bitmap::Header& PictureCache::HeaderOf(const SpriteData& sprite) {
+    const auto [known, isNew] = headers.try_emplace(&sprite);
+    if (isNew) known->second = Bitmap::HeaderOf(FileOf(sprite));
+    return known->second;
 }
 
 int PictureCache::HalvingsFor(const Quad& quad, float screenScale) {
@@ -78,9 +96,7 @@ int PictureCache::HalvingsFor(const Quad& quad, float screenScale) {
 
 /// `scale` is screen pixels for one of the sprite's own units.
 int PictureCache::HalvingsAt(const SpriteData& sprite, float scale) {
-    const auto [known, isNew] = fileSizes.try_emplace(&sprite);
-    if (isNew) known->second = Bitmap::SizeOf(FileOf(sprite));
-    const PixelSize file = known->second;
+    const PixelSize file = HeaderOf(sprite).size;
     const float bias = file.x * file.y <= kSmallPictureArea ? kSmallPictureBias : kLargePictureBias;
     return std::clamp(FloorToInt(std::log2(file.x / (sprite.size.x * scale)) + bias), 0, kMostHalvings);
 }
@@ -108,7 +124,7 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
         Bitmap reduced;
         const Bitmap* bitmap = &pixels.bitmap;
         for (int done = pixels.halvings; done < missing[i].second; ++done) bitmap = &(reduced = bitmap->Halved());
-        pictures.at(missing[i]) = {.inked = bitmap->InkedPart(), .isOpaque = bitmap->IsOpaque()};
+        pictures.at(missing[i]).shape = {bitmap->InkedPart(), bitmap->EvenPart(Bitmap::kOpaque), bitmap->EvenPart(Bitmap::kClear)};
         padded[i] = bitmap->Padded();
     });
 
@@ -116,6 +132,7 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
         Picture& picture = pictures[missing[i]];
         picture.isUnreadable = padded[i].IsEmpty();
         if (picture.isUnreadable) {
+            picture.shape = {};
             Faults::Report("Cannot read the picture " + missing[i].first->file);
         } else {
             picture.slot = store.Add(padded[i]);
@@ -126,12 +143,12 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
 PictureCache::Fill PictureCache::FillOf(const Glyph& glyph) {
     TextureStore::Slot& slot = glyphs[glyph.key];
     if (slot.page.expired()) slot = store.Add(Bitmap::Of(glyph.shape).Padded());
-    return {.texture = store.Use(slot), .area = slot.area, .isOpaque = false};
+    return {.texture = store.Use(slot), .area = slot.area, .shape = {kWholePicture}};
 }
 
 PictureCache::Fill PictureCache::FillOf(const Key& key) {
     const Picture& picture = pictures[key];
-    return {store.Use(picture.slot), picture.slot.area, picture.inked, picture.isOpaque};
+    return {store.Use(picture.slot), picture.slot.area, picture.shape};
 }
 
 }  // namespace fc::platform

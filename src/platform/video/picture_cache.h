@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <unordered_map>
 
 #include "engine/graphics/draw_list.h"
@@ -12,18 +13,28 @@ namespace fc::platform {
 
 class PictureCache {
 public:
+    /// Fractions of a picture: all is clear outside `inked` and inside `hollow`, and opaque inside `solid`.
+    struct Shape {
+        Rect inked;
+        Rect solid;
+        Rect hollow;
+    };
+
     /// What a quad is filled with; no texture is a plain colour.
     struct Fill {
         SDL_Texture* texture = nullptr;
         Rect area;
-        Rect inked = kWholePicture;
-        bool isOpaque = true;
+        Shape shape{kWholePicture, kWholePicture};
     };
 
     explicit PictureCache(SDL_Renderer* renderer) : store(renderer) {}
 
     /// One fill a quad, valid until EndFrame. A picture that cannot be read is a fault, and its fill has no ink.
-    const std::vector<Fill>& Resolve(const std::vector<Quad>& quads, PixelSize screen);
+    const std::vector<Fill>& Resolve(std::span<const Quad> quads, PixelSize screen);
+    /// Loads one picture of quads that are hidden for now, so that they need not all be loaded in the frame that shows them.
+    void LoadAhead(std::span<const Quad> quads, PixelSize screen);
+    /// Whether the sprite's file has no opacity at all, which is known without loading it.
+    bool IsOpaque(const SpriteData& sprite) { return !HeaderOf(sprite).hasOpacity; }
     void EndFrame(PixelSize screen);
 
 private:
@@ -32,8 +43,7 @@ private:
 
     struct Picture {
         TextureStore::Slot slot;
-        Rect inked;
-        bool isOpaque = false;
+        Shape shape;
         bool isUnreadable = false;
     };
 
@@ -44,6 +54,7 @@ private:
         int framesLeft = 0;
     };
 
+    const Bitmap::Header& HeaderOf(const SpriteData& sprite);
     int HalvingsFor(const Quad& quad, float screenScale);
     int HalvingsAt(const SpriteData& sprite, float scale);
     void Load(const std::vector<Key>& missing, float screenScale);
@@ -53,7 +64,7 @@ private:
     TextureStore store;
     std::map<Key, Picture> pictures;
     std::unordered_map<uint64_t, TextureStore::Slot> glyphs;
-    std::unordered_map<const SpriteData*, PixelSize> fileSizes;
+    std::unordered_map<const SpriteData*, Bitmap::Header> headers;
     std::unordered_map<const SpriteData*, Decoded> decoded;
     std::vector<Fill> fills;
 };

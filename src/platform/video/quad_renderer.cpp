@@ -1,6 +1,11 @@
 #include "platform/video/quad_renderer.h"
 
+#include <ranges>
+#include <utility>
+
 #include "platform/sdl.h"
+#include "platform/video/covers.h"
+#include "platform/video/quad_geometry.h"
 
 namespace fc::platform {
 namespace {
@@ -28,8 +33,8 @@ public:
     /// Keeps the part in which the position, or the place in the picture, lies within `rect`.
     void Clip(Vec2 Corner::*point, const Rect& rect) {
         for (const int axis : {0, 1}) {
-            Cut([&](const Corner& corner) { return (corner.*point)[axis] - rect.min[axis]; });
-            Cut([&](const Corner& corner) { return rect.max[axis] - (corner.*point)[axis]; });
+            Cut(point, axis, rect.min[axis], 1);
+            Cut(point, axis, rect.max[axis], -1);
         }
     }
 
@@ -38,8 +43,9 @@ public:
     int Count() const { return static_cast<int>(count); }
 
 private:
-    template <class Depth>
-    void Cut(Depth depthOf) {
+    /// Keeps what lies on that side of the limit.
+    void Cut(Vec2 Corner::*point, int axis, float limit, float side) {
+        const auto depthOf = [&](const Corner& corner) { return ((corner.*point)[axis] - limit) * side; };
         if (std::all_of(begin(), end(), [&](const Corner& corner) { return depthOf(corner) >= 0; })) return;
         const Polygon whole = *this;
         count = 0;
@@ -50,8 +56,9 @@ private:
             if (!(depthOf(from) * depthOf(to) < 0)) continue;
             const float t = depthOf(from) / (depthOf(from) - depthOf(to));
             // Written so that a coordinate that both ends share comes out exactly, or slices would part by a hair.
-            corners[count++] = {from.position + (to.position - from.position) * t, from.uv + (to.uv - from.uv) * t,
+            corners[count] = {from.position + (to.position - from.position) * t, from.uv + (to.uv - from.uv) * t,
                                 Lerp(from.color, to.color, t)};
+            (corners[count++].*point)[axis] = limit;
         }
     }
 
@@ -69,18 +76,7 @@ void SetDrawColor(SDL_Renderer* renderer, Color color) {
     SDL_SetRenderDrawColor(renderer, bytes.r, bytes.g, bytes.b, SDL_ALPHA_OPAQUE);
 }
 
-bool IsOpaque(const Quad& quad, const PictureCache::Fill& fill) {
-    return fill.isOpaque && quad.blend == Blend::Normal &&
-           std::ranges::all_of(quad.colors, [](const Color& color) { return color.a >= 1; });
-}
-
-/// The part of the screen that an upright quad covers; empty for a turned one.
-Rect CoveredRect(const Quad& quad) {
-    const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
-    const bool isUpright = bottomLeft.y == bottomRight.y && bottomRight.x == topRight.x && topRight.y == topLeft.y &&
-                           topLeft.x == bottomLeft.x;
-    return isUpright ? Rect{bottomLeft, topRight}.Intersection(quad.clip) : Rect();
-}
+bool CanHide(const Quad& quad) { return IsAsOpaqueAs(quad, 1); }
 
 }  // namespace
 
@@ -89,20 +85,41 @@ QuadRenderer::QuadRenderer(SDL_Renderer* renderer) : renderer(renderer), picture
 QuadRenderer::~QuadRenderer() = default;
 
 void QuadRenderer::Render(const DrawList& frame) {
-    const std::vector<PictureCache::Fill>& fills = pictures.Resolve(frame.quads, viewport.size);
-
-    // Nothing behind the last backdrop that fills the screen can show.
-    const Rect screen{Vec2(0), viewport.size};
-    size_t first = 0;
-    for (size_t i = 0; i < fills.size(); ++i) {
-        const Quad& quad = frame.quads[i];
-        if (IsOpaque(quad, fills[i]) && CoveredRect(quad).Intersection(screen) == screen) first = i;
-    }
+    const size_t hidden = CountHidden(frame.quads);
+    const auto quads = std::span(frame.quads).subspan(hidden);
+    const std::vector<Piece> pieces = CutIntoPieces(quads, pictures.Resolve(quads, viewport.size));
 
     Clear(frame.background);
-    for (size_t i = first; i < fills.size(); ++i) Add(frame.quads[i], fills[i]);
+    for (const Piece& piece : pieces | std::views::reverse) Add(piece);
     Flush();
+
+    // The player is waiting for the first.
+    if (!std::exchange(isFirstFrame, false)) pictures.LoadAhead(std::span(frame.quads).first(hidden), viewport.size);
     pictures.EndFrame(viewport.size);
+}
+
+size_t QuadRenderer::CountHidden(std::span<const Quad> quads) {
+    for (size_t i = quads.size(); i-- > 0;) {
+        const Quad& quad = quads[i];
+        if (quad.glyph || !CanHide(quad) || !Holds(PlaceOf(quad), ScreenRect())) continue;
+        if (!quad.sprite || pictures.IsOpaque(*quad.sprite)) return i;
+    }
+    return 0;
+}
+
+std::vector<QuadRenderer::Piece> QuadRenderer::CutIntoPieces(std::span<const Quad> quads,
+                                                             const std::vector<PictureCache::Fill>& fills) const {
+    std::vector<Piece> pieces;
+    Covers covers;
+    for (size_t i = quads.size(); i-- > 0;) {
+        const Quad& quad = quads[i];
+        const PictureCache::Shape& shape = fills[i].shape;
+        if (shape.inked.IsEmpty()) continue;
+        const Rect area = BoundsOf(quad).Intersection(ScreenRect());
+        for (const Rect& clip : covers.Uncovered(area, PlaceOf(quad, shape.hollow))) pieces.push_back({&quad, &fills[i], clip});
+        if (CanHide(quad)) covers.Add(PlaceOf(quad, shape.solid));
+    }
+    return pieces;
 }
 
 Bitmap QuadRenderer::ReadPixels() const {
@@ -127,17 +144,18 @@ void QuadRenderer::Clear(Color background) const {
     SDL_RenderFillRect(renderer, &picture);
 }
 
-void QuadRenderer::Add(const Quad& quad, const PictureCache::Fill& fill) {
-    if (fill.inked.IsEmpty()) return;
+void QuadRenderer::Add(const Piece& piece) {
+    const Quad& quad = *piece.quad;
+    const PictureCache::Fill& fill = *piece.fill;
     Polygon polygon(quad);
-    polygon.Clip(&Corner::position, quad.clip.Intersection({Vec2(0), viewport.size}));
-    if (quad.sprite) polygon.Clip(&Corner::uv, fill.inked);
+    polygon.Clip(&Corner::position, piece.clip);
+    if (quad.sprite) polygon.Clip(&Corner::uv, fill.shape.inked);
     if (polygon.Count() < 3) return;
 
     Mixing wanted = quad.blend == Blend::Additive ? Mixing::Additive : Mixing::Normal;
-    if (IsOpaque(quad, fill)) {
-        const Vec2 covered = CoveredRect(quad).Size();
-        if (covered.x * covered.y >= kLeastAreaToReplace) wanted = Mixing::Replace;
+    const Vec2 size = piece.clip.Size();
+    if (size.x * size.y >= kLeastAreaToReplace && CanHide(quad) && Holds(PlaceOf(quad, fill.shape.solid), piece.clip)) {
+        wanted = Mixing::Replace;
     }
     if (fill.texture != texture || wanted != mixing) Flush();
     texture = fill.texture;

@@ -22,12 +22,25 @@ public:
 private:
     enum class Mixing { Replace, Normal, Additive };
 
+    /// A part of a quad that nothing hides.
+    struct Piece {
+        const Quad* quad;
+        const PictureCache::Fill* fill;
+        Rect clip;
+    };
+
+    /// How many quads lie behind the last backdrop that fills the screen.
+    size_t CountHidden(std::span<const Quad> quads);
+    /// From front to back.
+    std::vector<Piece> CutIntoPieces(std::span<const Quad> quads, const std::vector<PictureCache::Fill>& fills) const;
+    Rect ScreenRect() const { return {Vec2(0), viewport.size}; }
     void Clear(Color background) const;
-    void Add(const Quad& quad, const PictureCache::Fill& fill);
+    void Add(const Piece& piece);
     void Flush();
 
     SDL_Renderer* renderer;
     PictureCache pictures;
+    bool isFirstFrame = true;
 
     // The batch being gathered.
     SDL_Texture* texture = nullptr;

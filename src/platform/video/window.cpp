@@ -78,22 +78,25 @@ Window::~Window() = default;
 void Window::Update() {
     FollowKeyboardFocus();
     FollowApplication();
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        Handle(event);
+        redrawRule.Wake();
+    }
+}
+
+bool Window::WantsFrame() {
+    const bool isUnseen = SDL_GetWindowFlags(display->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    return !isUnseen && redrawRule.WantsToLook();
 }
 
 void Window::Render(const DrawList& frame) {
-    if (!isStale && frame == shown) return;
+    if (!redrawRule.Admits(frame, {Vec2(0), PictureSize()})) return;
     display->quads->Render(frame);
     SDL_RenderPresent(display->renderer.get());
-    shown = frame;
-    isStale = false;
+    ++framesDrawn;
 }
 
 Vec2 Window::PictureSize() const { return display->quads->viewport.size; }
-
-bool Window::IsVisible() const {
-    return !(SDL_GetWindowFlags(display->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-}
 
 void Window::ShowError(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
@@ -147,7 +150,7 @@ void Window::Handle(const SDL_WindowEvent& event) {
         default:
             // Whatever else befalls the window may have changed its size or wiped what it showed.
             display->quads->viewport = Viewport::In(display->SizeInPixels());
-            isStale = true;
+            redrawRule.Forget();
     }
 }
 

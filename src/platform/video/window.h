@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/graphics/draw_list.h"
+#include "platform/video/redraw_rule.h"
 #include "platform/video/viewport.h"
 
 union SDL_Event;
@@ -23,11 +23,13 @@ public:
 
     /// Handles all that has happened since the last frame, and follows the game's wishes for keyboard and display.
     void Update();
-    /// Does nothing when the window already shows this very frame.
+    /// Asked once a frame: false while the window is out of sight, and mostly while its picture rests.
+    bool WantsFrame();
+    /// Does nothing for a frame that is not worth drawing; see `RedrawRule`.
     void Render(const DrawList& frame) override;
 
+    long FramesDrawn() const { return framesDrawn; }
     Vec2 PictureSize() const;
-    bool IsVisible() const;
     bool HasFocus() const { return hasFocus; }
     bool WasClosed() const { return wasClosed; }
 
@@ -46,8 +48,8 @@ private:
 
     std::unique_ptr<SdlSubsystem> video;
     std::unique_ptr<Display> display;
-    DrawList shown;
-    bool isStale = true;
+    RedrawRule redrawRule;
+    long framesDrawn = 0;
     bool hasFocus = true;
     bool wasClosed = false;
     bool waitsForVSync = false;

@@ -35,10 +35,13 @@ void Start(auto& row) {
 }
 
 void CountDown(auto& table) {
+    bool hasChanged = false;
     for (auto& row : table.ConfigList) {
-        if (row.isResearching && row.reSec > 0) --row.reSec;
+        if (!row.isResearching || row.reSec <= 0) continue;
+        --row.reSec;
+        hasChanged = true;
     }
-    table.Save();
+    if (hasChanged) table.Save();
 }
 
 /// A change either way ends any research.
