@@ -47,7 +47,8 @@ TEST(RedrawRule, MotionBehindAStillWindowComesToRestButNoOtherDoes) {
         for (int frame = 0; frame < 200; ++frame) {
             const Quad flame = OnScreen({Vec2(0), Vec2(++flicker)}, colors::kYellow);
             const Quad blocker = OnScreen(screen, colors::kBlack.WithAlpha(dimming));
-            drawn += rule.WantsToLook() && rule.Admits({.quads = {flame, blocker, OnScreen({Vec2(10), Vec2(20)}, button)}}, screen);
+            drawn += rule.WantsToLook() &&
+                     rule.Admits({.quads = {flame, blocker, OnScreen({Vec2(10), Vec2(20)}, button)}}, screen);
         }
         return drawn;
     };
@@ -125,7 +126,8 @@ TEST_P(RendererTest, LeavingOutWhatIsHiddenChangesNoPixel) {
     for (Pixel& pixel : frame.pixels) pixel = pixel.a ? Pixel{} : kBlue;
     frame.Save(folder.Path() / "frame.png");
 
-    const SpriteData sprites[] = {{.file = "panel.png", .size = Vec2(kSide)}, {.file = "frame.png", .size = Vec2(kSide)}};
+    const SpriteData sprites[] = {{.file = "panel.png", .size = Vec2(kSide)},
+                                  {.file = "frame.png", .size = Vec2(kSide)}};
     for (const SpriteData& sprite : sprites) {
         const auto draw = [&](float opacity) {
             const Quad floor = OnScreen({Vec2(0), kScreen}, colors::kRed.WithAlpha(0.5f));

@@ -50,8 +50,10 @@ Vec2 WayIntoView(const Rect& target, const Rect& view) {
 
 }  // namespace
 
-Driver::Driver(Options options)
-    : options(std::move(options)), viewport(platform::Viewport::In(this->options.size.value_or(kDefaultSize))) {
+Driver::Driver(Options options, OpenSound openSound)
+    : options(std::move(options)),
+      openSound(openSound),
+      viewport(platform::Viewport::In(this->options.size.value_or(kDefaultSize))) {
     fc::Faults::Clear();
     Start();
 }
@@ -251,7 +253,7 @@ void Driver::Restart() {
 
 void Driver::Start() {
     auto starting = std::make_unique<GameRun>(options);
-    starting->Start(viewport.size, nullptr);
+    starting->Start(viewport.size, openSound ? openSound() : nullptr);
     run = std::move(starting);
     failure.clear();
     hasFocus = true;
@@ -264,7 +266,9 @@ GameRun& Driver::Running() const {
 
 void Driver::Frame() {
     if (platform::Http::IsBusy()) platform::Http::Wait(kNetworkWait);
+    if (beforeFrame) beforeFrame();
     run->Step(kFrame);
+    if (afterFrame) afterFrame();
     if (run->IsOver()) Quit();
 }
 

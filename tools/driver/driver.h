@@ -15,6 +15,7 @@
 namespace fc {
 
 class GameRun;
+class SoundOutput;
 namespace platform {
 class Offscreen;
 }
@@ -40,8 +41,10 @@ class Driver {
 public:
     static constexpr float kFrame = 1.0f / 30;
 
-    /// Loads the first scene; no frame has run yet.
-    explicit Driver(Options options);
+    using OpenSound = std::unique_ptr<SoundOutput> (*)();
+
+    /// Loads the first scene; no frame has run yet. Only the benchmark wants sound.
+    explicit Driver(Options options, OpenSound openSound = nullptr);
     /// Ends the game with no word to it; `Quit` is the orderly way.
     ~Driver();
 
@@ -51,6 +54,10 @@ public:
     void Step(double seconds);
     /// Runs frames until `isDone`, for at most that long; false when the time ran out.
     bool StepUntil(const std::function<bool()>& isDone, double atMostSeconds);
+
+    std::function<void()> beforeFrame;
+    /// Called after every frame and every blur, when all that they saved is on the disk.
+    std::function<void()> afterFrame;
 
     // ---- Looking
 
@@ -110,6 +117,7 @@ private:
     void BringIntoView(const Handle<Object>& target, const Handle<Object>& scrollView);
 
     Options options;
+    OpenSound openSound;
     platform::Viewport viewport;
     std::unique_ptr<GameRun> run;
     std::unique_ptr<platform::Offscreen> offscreen;

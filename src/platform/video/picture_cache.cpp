@@ -124,7 +124,8 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
         Bitmap reduced;
         const Bitmap* bitmap = &pixels.bitmap;
         for (int done = pixels.halvings; done < missing[i].second; ++done) bitmap = &(reduced = bitmap->Halved());
-        pictures.at(missing[i]).shape = {bitmap->InkedPart(), bitmap->EvenPart(Bitmap::kOpaque), bitmap->EvenPart(Bitmap::kClear)};
+        pictures.at(missing[i]).shape = {bitmap->InkedPart(), bitmap->EvenPart(Bitmap::kOpaque),
+                                         bitmap->EvenPart(Bitmap::kClear)};
         padded[i] = bitmap->Padded();
     });
 

@@ -31,7 +31,8 @@ public:
 
     /// One fill a quad, valid until EndFrame. A picture that cannot be read is a fault, and its fill has no ink.
     const std::vector<Fill>& Resolve(std::span<const Quad> quads, PixelSize screen);
-    /// Loads one picture of quads that are hidden for now, so that they need not all be loaded in the frame that shows them.
+    /// Loads one picture of quads that are hidden for now, so that they need not all be loaded in the frame that shows
+    /// them.
     void LoadAhead(std::span<const Quad> quads, PixelSize screen);
     /// Whether the sprite's file has no opacity at all, which is known without loading it.
     bool IsOpaque(const SpriteData& sprite) { return !HeaderOf(sprite).hasOpacity; }

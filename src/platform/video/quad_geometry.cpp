@@ -5,7 +5,8 @@ namespace fc::platform {
 Rect BoundsOf(const Quad& quad) {
     const auto& [p, q, r, s] = quad.corners;
     return Rect{{std::min({p.x, q.x, r.x, s.x}), std::min({p.y, q.y, r.y, s.y})},
-            {std::max({p.x, q.x, r.x, s.x}), std::max({p.y, q.y, r.y, s.y})}}.Intersection(quad.clip);
+                {std::max({p.x, q.x, r.x, s.x}), std::max({p.y, q.y, r.y, s.y})}}
+        .Intersection(quad.clip);
 }
 
 Rect PlaceOf(const Quad& quad, const Rect& part) {
@@ -21,7 +22,8 @@ Rect PlaceOf(const Quad& quad, const Rect& part) {
 }
 
 bool IsAsOpaqueAs(const Quad& quad, float opacity) {
-    return quad.blend == Blend::Normal && std::ranges::all_of(quad.colors, [&](const Color& color) { return color.a >= opacity; });
+    return quad.blend == Blend::Normal &&
+           std::ranges::all_of(quad.colors, [&](const Color& color) { return color.a >= opacity; });
 }
 
 }  // namespace fc::platform

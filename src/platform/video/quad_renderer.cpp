@@ -57,7 +57,7 @@ private:
             const float t = depthOf(from) / (depthOf(from) - depthOf(to));
             // Written so that a coordinate that both ends share comes out exactly, or slices would part by a hair.
             corners[count] = {from.position + (to.position - from.position) * t, from.uv + (to.uv - from.uv) * t,
-                                Lerp(from.color, to.color, t)};
+                              Lerp(from.color, to.color, t)};
             (corners[count++].*point)[axis] = limit;
         }
     }
@@ -116,7 +116,8 @@ std::vector<QuadRenderer::Piece> QuadRenderer::CutIntoPieces(std::span<const Qua
         const PictureCache::Shape& shape = fills[i].shape;
         if (shape.inked.IsEmpty()) continue;
         const Rect area = BoundsOf(quad).Intersection(ScreenRect());
-        for (const Rect& clip : covers.Uncovered(area, PlaceOf(quad, shape.hollow))) pieces.push_back({&quad, &fills[i], clip});
+        for (const Rect& clip : covers.Uncovered(area, PlaceOf(quad, shape.hollow)))
+            pieces.push_back({&quad, &fills[i], clip});
         if (CanHide(quad)) covers.Add(PlaceOf(quad, shape.solid));
     }
     return pieces;
