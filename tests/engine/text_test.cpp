@@ -17,10 +17,11 @@ using testing::HasSubstr;
 using Lines = std::vector<std::string>;
 
 /// Chinese characters are 10 wide.
-Lines Break(std::string_view text, float width) {
+Lines Break(std::string_view text, float width, bool evensLines = false) {
     const std::u32string characters = DecodeUtf8(text);
     Lines lines;
-    for (const auto& line : TextLayout::Of(ParsePlainText(text), {.size = 10, .width = width}).lines) {
+    const TextLayout::Style style{.size = 10, .width = width, .evensLines = evensLines};
+    for (const auto& line : TextLayout::Of(ParsePlainText(text), style).lines) {
         lines.push_back(EncodeUtf8(characters.substr(line.begin, line.end - line.begin)));
     }
     return lines;
@@ -42,6 +43,18 @@ TEST(LineBreaking, FollowsChineseRules) {
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(Break(text, 40), lines) << text;
     EXPECT_EQ(Break("一二", 1), (Lines{"一", "二"}));
+}
+
+TEST(LineBreaking, EvenLinesLeaveNoStrayWord) {
+    const std::pair<std::string_view, Lines> cases[] = {
+        {"一二三四五六七八", {"一二三四", "五六七八"}},
+        {"一二，三四五六七", {"一二，", "三四五六七"}},
+        {"一，二三四五六七八九", {"一，二三四", "五六七八九"}},
+        {"一二三四五六七八九十甲乙丙丁", {"一二三四五六", "七八九十", "甲乙丙丁"}},
+        {"一二三四五六七\n八", {"一二三四", "五六七\n", "八"}},
+        {"", {""}},
+    };
+    for (const auto& [text, lines] : cases) EXPECT_EQ(Break(text, 60, true), lines) << text;
 }
 
 TEST(RichText, NestedTagsRestoreTheOuterStyle) {

@@ -14,6 +14,9 @@ using Line = TextLayout::Line;
 
 constexpr float kWidthTolerance = 0.01f;
 constexpr float kTabWidth = 2;
+constexpr std::u32string_view kClauseEnds = U"，。！？；：…,.!?";
+/// As a share of the width.
+constexpr float kShortestClauseLine = 0.3f;
 
 bool IsInvisible(char32_t code) {
     return code < U' ' || (code >= U'\u200b' && code <= U'\u200f') || code == U'\ufeff' || code == U'\ufe0f';
@@ -66,6 +69,32 @@ size_t FindLineEnd(const std::vector<Character>& characters, const std::vector<c
     return characters.size();
 }
 
+float WidthOf(const std::vector<Character>& characters, size_t begin, size_t end) {
+    float width = 0;
+    for (size_t i = begin; i < end; ++i) width += characters[i].advance;
+    return width;
+}
+
+/// Moves the break before a paragraph's last line back to the end of a clause, or else to the middle.
+size_t EvenLineEnd(const std::vector<StyledCharacter>& text, const std::vector<Character>& characters,
+                   const std::vector<char>& breaks, size_t begin, float width) {
+    const auto endsParagraph = [&](size_t end) { return end == text.size() || breaks[end - 1] == LINEBREAK_MUSTBREAK; };
+    size_t end = FindLineEnd(characters, breaks, begin, width);
+    if (endsParagraph(end)) return end;
+    const size_t last = FindLineEnd(characters, breaks, end, width);
+    if (!endsParagraph(last)) return end;
+
+    for (size_t cut = end; cut > begin; --cut) {
+        const float upper = WidthOf(characters, begin, cut);
+        const float lower = WidthOf(characters, cut, last);
+        if (lower > width || upper < kShortestClauseLine * width) break;
+        if (breaks[cut - 1] != LINEBREAK_ALLOWBREAK) continue;
+        if (kClauseEnds.find(text[cut - 1].code) != kClauseEnds.npos) return cut;
+        if (upper >= lower) end = cut;
+    }
+    return end;
+}
+
 Line PlaceLine(std::vector<Character>& characters, size_t begin, size_t end, float emptySize) {
     Line line{.begin = begin, .end = end, .size = begin == end ? emptySize : 0};
     float x = 0;
@@ -89,7 +118,7 @@ TextLayout TextLayout::Of(const std::vector<StyledCharacter>& text, const Style&
     size_t begin = 0;
     float middle = 0;
     do {
-        const size_t end = FindLineEnd(layout.characters, breaks, begin, style.width);
+        const size_t end = style.evensLines ? EvenLineEnd(text, layout.characters, breaks, begin, style.width) : FindLineEnd(layout.characters, breaks, begin, style.width);
         Line line = PlaceLine(layout.characters, begin, end, style.size * style.shrink);
         middle += layout.lines.empty() ? kLineHeight * line.size / 2
                                        : style.lineSpacing * (layout.lines.back().size + line.size) / 2;

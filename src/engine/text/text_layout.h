@@ -21,6 +21,8 @@ struct TextLayout {
         float width = kNoWrap;
         /// Scales all sizes, those of tags too.
         float shrink = 1;
+        /// Leaves no stray word on a paragraph's last line. The number of lines stays the same.
+        bool evensLines = false;
 
         bool operator==(const Style&) const = default;
     };

@@ -68,8 +68,13 @@ struct Text::Cache {
 
     static Conditions ConditionsOf(const Text& text, float width) {
         const Typeface body = text.bold ? Typeface::Bold : Typeface::Regular;
-        const TextLayout::Style style{text.font == Font::Heading ? Typeface::Heading : body, text.fontSize,
-                                      text.lineSpacing, text.wrap && width > 0 ? width : TextLayout::kNoWrap};
+        const TextLayout::Style style{
+            .typeface = text.font == Font::Heading ? Typeface::Heading : body,
+            .size = text.fontSize,
+            .lineSpacing = text.lineSpacing,
+            .width = text.wrap && width > 0 ? width : TextLayout::kNoWrap,
+            .evensLines = text.align == Align::Center,
+        };
         return {style, Fonts::CurrentScript(), text.rich, 0, Vec2(0)};
     }
 
