@@ -118,7 +118,8 @@ TextLayout TextLayout::Of(const std::vector<StyledCharacter>& text, const Style&
     size_t begin = 0;
     float middle = 0;
     do {
-        const size_t end = style.evensLines ? EvenLineEnd(text, layout.characters, breaks, begin, style.width) : FindLineEnd(layout.characters, breaks, begin, style.width);
+        const size_t end = style.evensLines ? EvenLineEnd(text, layout.characters, breaks, begin, style.width)
+                                            : FindLineEnd(layout.characters, breaks, begin, style.width);
         Line line = PlaceLine(layout.characters, begin, end, style.size * style.shrink);
         middle += layout.lines.empty() ? kLineHeight * line.size / 2
                                        : style.lineSpacing * (layout.lines.back().size + line.size) / 2;

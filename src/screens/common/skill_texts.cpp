@@ -8,10 +8,17 @@
 #include "game/staff/sorcerer_controller.h"
 
 namespace fc {
+namespace {
+
+constexpr float kLightNameOutline = 3;
+
+}  // namespace
 
 void ShowSkillName(Text& text, const std::optional<SkillInfo>& skill) {
     text.Set(skill ? skill->skillName : Tr("无"));
     SorcererController::SetSkillTextColor(skill, text);
+    // White, green and yellow are faint on the plate by themselves; black and blue would drown in an outline.
+    text.outline = text.color.g > 0.5f ? kLightNameOutline : 0;
 }
 
 std::string DescribeSkill(const SkillInfo& skill, int fs) {
