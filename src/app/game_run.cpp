@@ -63,11 +63,13 @@ void GameRun::Step(float seconds) {
 }
 
 void GameRun::SetFocus(bool hasFocus) {
+    services.BeginFrame();
     engine->SetFocus(hasFocus);
     services.EndFrame();
 }
 
 void GameRun::Quit() {
+    services.BeginFrame();
     engine->NotifyQuit();
     services.EndFrame();
     if (const std::string& failure = Application::Get().failure; !failure.empty()) throw std::runtime_error(failure);

@@ -46,7 +46,7 @@ public:
     static void InitPlayerInfo();
 
     // ---- The wallet. These are mirrors of the player's table, for reading; the operations below change them.
-    // A change reaches the disk together with all that the rest of its frame saves, so pay first and hand over after.
+    // A change reaches the disk together with all else that its frame saves, so pay and hand over in one frame.
 
     static inline int curCoin = 0;
     static inline int curPrestige = 0;

@@ -6,7 +6,6 @@
 #include "game/game_controller.h"
 #include "game/ports/window_screens.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -48,7 +47,6 @@ MraceLevel DrawRaceGrade() {
 bool GrantRatioPoints(int points) {
     const int limit = SaturatingAdd(GameController::curRatioPointLimt, points);
     if (limit > GameController::kMaxRatioPoints) return false;
-    platform::Files::BeginBatch();
     GameController::curRatioPointLimt = limit;
     ConfigController::SetCurRatioPointLimt(limit);
     GameController::AddRatioPoint(points);

@@ -6,14 +6,11 @@
 #include "game/setting_keys.h"
 #include "game/sound/audio_controller.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "tables/config_controller.h"
 
 namespace fc {
 namespace {
-
-using platform::Files;
 
 constexpr int kNearlyBroke = 100;
 constexpr int kNestEgg = 5000;
@@ -21,14 +18,12 @@ constexpr float kNestEggDelay = 2;
 
 // The top bar counts from the mirror, so each mirror changes last.
 void StoreCoin(int balance, Action counted) {
-    Files::BeginBatch();
     ConfigController::SetCurCoin(balance);
     if (const auto bar = FindScreen<TopBarScreen>()) bar->CostTextUpdate(balance, std::move(counted));
     GameController::curCoin = balance;
 }
 
 void StoreRatioPoint(int points) {
-    Files::BeginBatch();
     GameController::curRatioPoint = points;
     ConfigController::SetCurRatioPoint(points);
     if (const auto plan = FindScreen<PlanScreen>()) plan->SetRatioPointText(points);
@@ -62,7 +57,6 @@ void GameController::OfferNestEgg() {
 }
 
 void GameController::SetPrestige(int value) {
-    Files::BeginBatch();
     ConfigController::SetCurPrestige(value);
     if (const auto bar = FindScreen<TopBarScreen>()) bar->PrestigeTextUpdate(value);
     curPrestige = value;
@@ -79,7 +73,6 @@ void GameController::ReducePrestige(int value) {
 }
 
 void GameController::SetDiamond(int value) {
-    Files::BeginBatch();
     ConfigController::SetCurDiamond(value);
     if (const auto bar = FindScreen<TopBarScreen>()) bar->DiamondTextUpdate(value);
     curDiamond = value;

@@ -79,6 +79,7 @@ std::string DeviceId() {
     std::string id(Trim(Files::Read(file).value_or("")));
     if (id.empty()) {
         id = ReplaceAll(NewGuid(), "-", "");
+        Files::BeginBatch();
         Files::Replace(file, id);
     }
     return id;

@@ -1,6 +1,7 @@
 #include "tables/stored_table.h"
 
 #include "engine/base/log.h"
+#include "platform/storage/files.h"
 
 namespace fc {
 
@@ -24,7 +25,9 @@ void TableFile::Unload() {
 }
 
 void TableFile::SaveTo(const std::string& path) const {
-    if (isLoaded) WriteRows(path);
+    if (!isLoaded) return;
+    platform::Files::BeginBatch();
+    WriteRows(path);
 }
 
 void TableFile::LogMissingRow(int idOrPosition) const { LogError("{} has no row {}.", shippedName, idOrPosition); }

@@ -145,6 +145,7 @@ std::optional<std::string> TableLoader::FindStartProblem() {
 }
 
 bool TableLoader::LoadTables() {
+    Files::BeginBatch();
     configNum = 0;
     std::vector<std::string> setAside;
     try {

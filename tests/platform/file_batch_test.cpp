@@ -61,5 +61,24 @@ TEST_F(FileBatchTest, AKillDuringTheCommitIsCompletedAtTheNextStart) {
     EXPECT_FALSE(Files::Exists(File("commit")));
 }
 
+TEST_F(FileBatchTest, OneFailedWriteHoldsBackTheRestUntilARetryOrTheClose) {
+    const auto failOnce = [&](Services& services) {
+        Files::writeGate = [](const Path& file) { return file.filename() != "goods"; };
+        WriteBatch(services);
+        services.EndFrame();
+        Files::writeGate = {};
+        for (const char* name : {"coin", "coin.next", "goods"}) EXPECT_FALSE(std::filesystem::exists(File(name)));
+    };
+    {
+        Services services({folder.Path()});
+        failOnce(services);
+        for (int frame = 0; frame < 60; ++frame) services.EndFrame();
+        for (const char* name : {"coin", "goods"}) EXPECT_TRUE(std::filesystem::remove(File(name)));
+        failOnce(services);
+    }
+    EXPECT_EQ(Files::Read(File("coin")), "paid");
+    EXPECT_EQ(Files::Read(File("goods")), "given");
+}
+
 }  // namespace
 }  // namespace fc::platform

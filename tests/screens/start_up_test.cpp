@@ -39,6 +39,10 @@ TEST_F(SavedFiles, ThePlayerIsToldOnceThatSavingFailsAndPlayGoesOn) {
 
     EXPECT_FALSE(WaitFor(WindowType::TipsWindow, 25));
     EXPECT_EQ(ConfigController::GetTimeWW(), 2);
+
+    driver->Quit();
+    platform::Files::writeGate = {};
+    driver->Restart();
     EXPECT_EQ(driver->Table("PlyaerInfoConfig.json")[0]["week"], 1);
 }
 

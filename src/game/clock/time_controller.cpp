@@ -10,7 +10,6 @@
 #include "game/setting_keys.h"
 #include "game/sound/audio_controller.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "tables/config_controller.h"
 
@@ -84,7 +83,6 @@ void TimeController::RestoreSavedGame() {
     GameController::btnStartClicked = false;
     ConfigController::configNum = 0;
     ConfigController::doClear = false;
-    platform::Files::BeginBatch();
     StoredSettings::DeleteKey(ConfigController::kResetMarker);
 
     if (Tutorial::IsUpTo(GuidState::AfterNamed)) ResetFirstZoneAndJournal();

@@ -8,7 +8,6 @@
 #include "game/ports/window_screens.h"
 #include "game/setting_keys.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "tables/config_controller.h"
 
@@ -66,7 +65,6 @@ void TimeController::SetDate(GameDate date) {
 
 void TimeController::WeekUpdate() {
     if (isStop || !GameController::gameStart) return;
-    platform::Files::BeginBatch();
     MonstereakController::arriveTime = 0;
     for (const Handle<Monstereak>& monster : MonstereakController::monsList) monster->isArrived = true;
     AdvanceCalendar();

@@ -8,7 +8,6 @@
 #include "game/game_controller.h"
 #include "game/rules/amounts.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 
 namespace fc {
 namespace {
@@ -69,7 +68,6 @@ void EffectTaked::Influenced(EffectTar target, float percent, const SkillInfo& s
 void EffectTaked::EffectForced(const MaterialInfo& material, Summoner& summoner) {
     for (const auto& [target, amount] : material.pEffects) Influenced(target, amount, material, summoner);
     // The material leaves the bag later in this frame.
-    platform::Files::BeginBatch();
     summoner.Save();
 }
 
@@ -95,7 +93,6 @@ void EffectTaked::EffectForced(const StrengthenInfo& method) {
 }
 
 void EffectTaked::EffectForced(MonstereakInfo& finished) {
-    platform::Files::BeginBatch();
     const StrengthenInfo method = std::exchange(strengthenInfo, {});
     ForEachEffect(method.effectTars, method.effectValues,
                   [&](EffectTar target, float percent) { Influenced(target, percent, finished); });

@@ -14,7 +14,6 @@
 #include "game/ports/scene_parts.h"
 #include "game/ports/screen_state.h"
 #include "game/rec_taked.h"
-#include "platform/storage/files.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -185,7 +184,6 @@ void Monstereak::Rename(const std::string& wanted) {
 
 void Monstereak::ConfirmResult() {
     if (isGo) return;
-    platform::Files::BeginBatch();
     isGo = GameController::incursion = true;
     Save();
     RecordAsBest();

@@ -9,7 +9,6 @@
 #include "game/ports/screen_state.h"
 #include "game/ports/window_screens.h"
 #include "game/sound/audio_controller.h"
-#include "platform/storage/files.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -75,7 +74,6 @@ Monstereak& MonstereakController::NewMonster() {
 }
 
 Monstereak& MonstereakController::CreateMonstereak(const MonstereakInfo& made) {
-    platform::Files::BeginBatch();
     Monstereak& monster = NewMonster();
     monster.InitMonstereak(made);
     Making::isOnHatch = false;

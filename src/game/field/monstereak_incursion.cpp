@@ -10,7 +10,6 @@
 #include "game/rec_taked.h"
 #include "game/rules/amounts.h"
 #include "game/rules/incursion_formulas.h"
-#include "platform/storage/files.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -80,8 +79,6 @@ void Monstereak::KillInRealTime(int perKillNum) {
     const int kills = std::clamp(perKillNum, 0, zone.population);
     const int survivors = zone.population - kills;
 
-    // The zone's loss is saved together with the monster's tally, or with its pay, which `DoDamageEnd` writes.
-    platform::Files::BeginBatch();
     ConfigController::SetTarZonePopulationAndProcess(tar, survivors,
                                                      DestructionProgress(survivors, zone.populationStart));
     curTotalBlood = tickedKills = std::min(SaturatingAdd(tickedKills, kills), popWhenArrive);
@@ -145,7 +142,6 @@ void Monstereak::GetHurt() {
 
 void Monstereak::End() {
     LogInfo("默认怪兽死亡{}", fhp);
-    platform::Files::BeginBatch();
     // No other monster may end in this frame and take over the result window.
     TimeController::isStop = true;
     isAlive = false;

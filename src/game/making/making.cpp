@@ -8,7 +8,6 @@
 #include "game/rec_taked.h"
 #include "game/setting_keys.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "tables/config_controller.h"
 
@@ -109,7 +108,6 @@ std::optional<Combo> Making::ComboOf(const std::string& race, const std::string&
 }
 
 void Making::SaveLeader(LeaderPick pick, const Summoner& leader) {
-    platform::Files::BeginBatch();
     Save();
     if (pick == LeaderPick::Mould) {
         ConfigController::SetPlayerMsId(leader.idInSaveTable);

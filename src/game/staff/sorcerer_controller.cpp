@@ -6,7 +6,6 @@
 #include "engine/scene/fields.h"
 #include "framework/tr.h"
 #include "game/game_controller.h"
-#include "platform/storage/files.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -78,7 +77,6 @@ void SorcererController::AddSeats(int num, int postype) {
     if (const Handle<Image> totem = GameController::UIController->GetMagicTotemSprite()) {
         totem->sprite = ChangeTotemSprite(postype);
     }
-    platform::Files::BeginBatch();
     ConfigController::SetCurTotemId(postype + 1);
 }
 

@@ -7,7 +7,6 @@
 #include "game/rec_taked.h"
 #include "game/setting_keys.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "tables/config_controller.h"
 
@@ -126,7 +125,6 @@ void SorcererController::Seat(Summoner& summoner, int seatKey) {
 
 void SorcererController::FireSummoner(Summoner& summoner) {
     LogInfo("--- FireSummoner ---key: {}", SeatKeyOf(summoner));
-    platform::Files::BeginBatch();
     RecTaked::RecSummonerFire(Tr("解雇") + summoner.name + "(" + Rank(summoner) + ")");
     ConfigController::PlayerSummDelete(summoner.idInSaveTable);
     Unseat(summoner);

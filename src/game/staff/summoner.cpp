@@ -5,7 +5,6 @@
 #include "game/ports/window_screens.h"
 #include "game/rules/amounts.h"
 #include "game/rules/staff_formulas.h"
-#include "platform/storage/files.h"
 #include "tables/config_controller.h"
 
 namespace fc {
@@ -69,7 +68,6 @@ void Summoner::LevelUp() {
         LogInfo("Ability {} grows to {}, capped {}", IndexOf(ability), grown, value);
     }
 
-    platform::Files::BeginBatch();
     Save();
     if (const auto staffWindow = FindScreen<StaffScreen>()) staffWindow->InitOrUpdateText();
 }

@@ -3,8 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -29,14 +30,16 @@ std::vector<QueuedRead> queuedReads;
 /// A batch writes each file beside its place. The marker says that all are whole, so moving them can be repeated.
 constexpr std::string_view kStagedExtension = ".next";
 constexpr std::string_view kCommitMarker = "commit";
+/// How long a batch that could not be written waits before it is tried again.
+constexpr int kRetryFrames = 30;
+
 bool isInFrame = false;
 bool isBatching = false;
-std::set<Path> staged;
+/// The newest content of the files that have yet to reach the disk.
+std::map<Path, std::string> batch;
+int framesUntilRetry = 0;
 
 Path StagedPath(const Path& file) { return Path(file).concat(kStagedExtension); }
-
-/// Where the file's newest content is.
-Path Newest(const Path& file) { return staged.contains(file) ? StagedPath(file) : file; }
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -59,30 +62,56 @@ std::error_code WriteWhole(const Path& file, std::string_view bytes) {
     return output.Close() ? std::error_code() : LastError();
 }
 
-/// Nothing is forced to the disk: that would stall the frame, and the rename alone is safe against a kill.
-std::error_code WriteAndRename(const Path& file, std::string_view bytes) {
-    std::error_code error;
-    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
-    if (error) return error;
-
-    const Path temporary = file.string() + ".tmp";
-    error = WriteWhole(temporary, bytes);
-    if (!error) fs::rename(temporary, file, error);
-    if (error) unlink(temporary.c_str());
-    return error;
+/// Writes the file's next content under another name.
+std::error_code WriteDraft(const Path& file, const Path& draft, std::string_view bytes) {
+    if (Files::writeGate && !Files::writeGate(file)) return std::make_error_code(std::errc::no_space_on_device);
+    return WriteWhole(draft, bytes);
 }
 
-void ReportFailedWrite(const Path& file, std::error_code error) {
+/// Reports an error, and gives whether there was none.
+bool WentWell(const Path& file, std::error_code error) {
+    if (!error) return true;
     WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
     Files::onWriteFailed(file);
+    return false;
 }
 
-void MoveIntoPlace(const Path& file) {
+/// Nothing is forced to the disk: that would stall the frame, and the rename alone is safe against a kill.
+bool WriteAndRename(const Path& file, std::string_view bytes) {
+    const Path temporary = file.string() + ".tmp";
+    std::error_code error;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
+    if (!error) error = WriteDraft(file, temporary, bytes);
+    if (!error) fs::rename(temporary, file, error);
+    if (error) unlink(temporary.c_str());
+    return WentWell(file, error);
+}
+
+bool MoveIntoPlace(const Path& file) {
     std::error_code error;
     fs::rename(StagedPath(file), file, error);
-    if (!error) return;
-    unlink(StagedPath(file).c_str());
-    ReportFailedWrite(file, error);
+    if (error) unlink(StagedPath(file).c_str());
+    return WentWell(file, error);
+}
+
+bool StageBatch() {
+    return std::ranges::all_of(batch, [](const auto& entry) {
+        const auto& [file, bytes] = entry;
+        return WentWell(file, WriteDraft(file, StagedPath(file), bytes));
+    });
+}
+
+/// What cannot be written stays in the batch. One file that fails keeps the others back, since a payment without its
+/// goods is worse than neither.
+void CommitBatch() {
+    const Path marker = writable / kCommitMarker;
+    const bool needsMarker = batch.size() > 1;
+    if (StageBatch() && (!needsMarker || WentWell(marker, WriteDraft(marker, marker, "")))) {
+        std::erase_if(batch, [](const auto& entry) { return MoveIntoPlace(entry.first); });
+    }
+    if (needsMarker) unlink(marker.c_str());
+    for (const auto& [file, bytes] : batch) unlink(StagedPath(file).c_str());
+    framesUntilRetry = batch.empty() ? 0 : kRetryFrames;
 }
 
 }  // namespace
@@ -100,11 +129,12 @@ const Path& Files::ShippedFolder() {
 bool Files::Exists(const Path& file) {
     // A file that we cannot even examine counts as present, so that nobody takes it for new and overwrites it.
     std::error_code ignored;
-    return fs::status(Newest(file), ignored).type() != fs::file_type::not_found;
+    return batch.contains(file) || fs::status(file, ignored).type() != fs::file_type::not_found;
 }
 
 std::optional<std::string> Files::Read(const Path& file) {
-    const Descriptor input(Newest(file), O_RDONLY);
+    if (const auto waiting = batch.find(file); waiting != batch.end()) return waiting->second;
+    const Descriptor input(file, O_RDONLY);
     if (!input) return std::nullopt;
     std::string bytes;
     char chunk[1 << 15];
@@ -120,16 +150,10 @@ PendingTransfer Files::ReadAsync(const Path& file) {
 }
 
 bool Files::Replace(const Path& file, std::string_view bytes) {
-    const bool isRefused = writeGate && !writeGate(file);
-    const bool isStaged = isBatching && file.parent_path() == writable;
-    const std::error_code error = isRefused ? std::make_error_code(std::errc::no_space_on_device)
-                                            : WriteAndRename(isStaged ? StagedPath(file) : file, bytes);
-    if (error) {
-        ReportFailedWrite(file, error);
-    } else if (isStaged) {
-        staged.insert(file);
-    }
-    return !error;
+    const bool joinsBatch = (isBatching || !batch.empty()) && file.parent_path() == writable;
+    if (!joinsBatch) return WriteAndRename(file, bytes);
+    batch[file] = bytes;
+    return true;
 }
 
 void Files::BeginBatch() { isBatching = isInFrame; }
@@ -142,7 +166,7 @@ bool Files::Rename(const Path& file, const Path& renamed) {
 
 bool Files::Delete(const Path& file) {
     std::error_code error;
-    if (staged.erase(file) > 0) fs::remove(StagedPath(file), error);
+    batch.erase(file);
     fs::remove(file, error);
     return !error;
 }
@@ -172,13 +196,11 @@ void Files::BeginFrame() {
 
 void Files::EndFrame() {
     isInFrame = isBatching = false;
-    const std::set<Path> files = std::exchange(staged, {});
-    const Path marker = writable / kCommitMarker;
-    const bool needsMarker = files.size() > 1;
-    // With no room for the marker the files still go into place: that is better than losing them all.
-    if (needsMarker) WriteWhole(marker, "");
-    for (const Path& file : files) MoveIntoPlace(file);
-    if (needsMarker) Delete(marker);
+    if (framesUntilRetry > 0) {
+        --framesUntilRetry;
+    } else if (!batch.empty()) {
+        CommitBatch();
+    }
 }
 
 void Files::RecoverBatch() {
@@ -197,7 +219,10 @@ void Files::RecoverBatch() {
 }
 
 void Files::Close() {
-    EndFrame();
+    if (!batch.empty()) CommitBatch();
+    batch.clear();
+    isInFrame = isBatching = false;
+    framesUntilRetry = 0;
     queuedReads.clear();
     writable.clear();
     shipped.clear();

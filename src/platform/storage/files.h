@@ -35,13 +35,14 @@ public:
     /// True when the file is gone, also when it never was there.
     static bool Delete(const Path& file);
 
-    /// Makes all that the rest of this frame replaces in the writable folder, stored settings included, take effect
-    /// together: after a kill the next start finds all of it or none. Between frames it does nothing.
+    /// Holds back all that the rest of this frame replaces in the writable folder, stored settings included, and writes
+    /// it at the frame's end: after a kill the next start finds all of it or none. If that fails, the batch stays open
+    /// and is tried again soon and at the close, so `Replace` gives true for its files. Between frames it does nothing.
     static void BeginBatch();
 
-    /// Raised with the file at each failed `Replace`.
+    /// Raised with the file at each failed write.
     static inline Event<const Path&> onWriteFailed;
-    /// For tests: asked before each `Replace`, which fails as on a full disk when the answer is false.
+    /// For tests: asked before each write, which fails as on a full disk when the answer is false.
     static inline std::function<bool(const Path&)> writeGate;
 
 private:

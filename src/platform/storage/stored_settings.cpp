@@ -15,19 +15,10 @@ namespace {
 using Json = nlohmann::json;
 using Value = std::variant<int, float, std::string>;
 
-/// How long a failed write waits before it is tried again, unless something else changes first.
-constexpr int kRetryFrames = 150;
-
 std::map<std::string, Value, std::less<>> values;
 bool isDirty = false;
-int framesUntilWrite = 0;
 
 Path File() { return Files::WritableFolder() / "settings.json"; }
-
-void MarkChanged() {
-    isDirty = true;
-    framesUntilWrite = 0;
-}
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -39,7 +30,7 @@ template <class T>
 void Store(std::string_view key, T value) {
     if (const T* stored = Find<T>(key); stored && *stored == value) return;
     values.insert_or_assign(std::string(key), std::move(value));
-    MarkChanged();
+    isDirty = true;
 }
 
 /// JSON has no form for the infinities and NaN, and the file must stay readable.
@@ -119,12 +110,12 @@ void StoredSettings::SetFloat(std::string_view key, float value) { Store(key, Fi
 void StoredSettings::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
 
 void StoredSettings::DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) MarkChanged();
+    if (values.erase(std::string(key)) > 0) isDirty = true;
 }
 
 void StoredSettings::DeleteAll() {
     values.clear();
-    MarkChanged();
+    isDirty = true;
 }
 
 bool StoredSettings::Flush() {
@@ -144,11 +135,8 @@ void StoredSettings::Load() {
 }
 
 void StoredSettings::EndFrame() {
-    if (framesUntilWrite > 0) {
-        --framesUntilWrite;
-    } else if (!Flush()) {
-        framesUntilWrite = kRetryFrames;
-    }
+    Files::BeginBatch();
+    Flush();
 }
 
 }  // namespace fc::platform

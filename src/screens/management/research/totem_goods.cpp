@@ -9,7 +9,6 @@
 #include "game/clock/time_controller.h"
 #include "game/setting_keys.h"
 #include "game/staff/sorcerer_controller.h"
-#include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "screens/management/paying.h"
 #include "screens/management/research/research_goods.h"
@@ -83,8 +82,6 @@ void TotemGoods::BuildTotem() const {
     const int totemIdx = NextTotem();
     const int newSeats =
         ConfigController::GetTotemSeatsCountByIdx(totemIdx) - ConfigController::GetTotemSeatsCountByIdx(totemIdx - 1);
-    // The end of the research and the new totem reach the disk together, or the next one would come for free.
-    platform::Files::BeginBatch();
     StoredSettings::DeleteKey(kTotemTime);
     SorcererController::instance->AddSeats(newSeats, totemIdx - 1);
     ResearchDoneTip::Queue().InitOrUpdateTotem(totemIdx);

@@ -6,7 +6,6 @@
 #include "game/effects/effect_targets.h"
 #include "game/sound/audio_controller.h"
 #include "game/staff/summoner.h"
-#include "platform/storage/files.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/goods.h"
 #include "screens/management/staff/use_goods_details_win.h"
@@ -36,7 +35,6 @@ bool MsummItem::BeUsed(Summoner& summoner) {
         return false;
     }
     AudioController::PlayUISoundEffect(AudioSound::UI_Use_Mati);
-    platform::Files::BeginBatch();
     ConfigController::PlayerMaterialDeleteEx(idx, userNum);
     for (int used = 0; used < userNum; ++used) MaterialEffectCall(summoner, EffectTaked::EffectForced);
     return true;
@@ -65,7 +63,6 @@ bool SsummItem::BeUsed(Summoner& summoner) {
         return false;
     }
     AudioController::PlayUISoundEffect(AudioSound::UI_Use_Mati);
-    platform::Files::BeginBatch();
     summoner.Save();
     ConfigController::PlayerSkillBookDeleteEx(idx, spent);
     return true;
