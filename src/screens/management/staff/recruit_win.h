@@ -16,6 +16,8 @@ class GoToSelectBar;
 
 class RecruitWin : public Component {
 public:
+    bool IsRecruiting() const { return running != nullptr; }
+
     void DeclareFields(Fields& fields) override;
 
 protected:
@@ -36,7 +38,6 @@ protected:
 
     /// Opens the scrolls one after the other.
     Tween Unfold(float delay);
-    bool IsRecruiting() const { return running != nullptr; }
 
 private:
     void OnCreate() override;
