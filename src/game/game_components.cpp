@@ -11,6 +11,7 @@
 #include "game/ports/screen_state.h"
 #include "game/sound/audio_controller.h"
 #include "game/staff/sorcerer_controller.h"
+#include "tables/table_loader.h"
 
 namespace fc {
 
@@ -20,6 +21,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
 }
 
 void BeginGameRun() {
+    TableLoader::configNum = 0;
+    TableLoader::doClear = false;
     TimeController::isFirstYear = MonstereakController::isFisrtCreate = true;
     GameController::beShowed = false;
     Gallery::Reset();

@@ -236,6 +236,7 @@ void Driver::Resize(platform::PixelSize size) {
 void Driver::Blur() {
     Running().SetFocus(false);
     hasFocus = false;
+    if (afterFrame) afterFrame();
 }
 
 void Driver::Quit() {
