@@ -172,6 +172,16 @@ TEST_F(ResearchLesson, GrantsThePriceAndFinishesAtOnce) {
     EXPECT_EQ(Tutorial::State(), GuidState::AfterResearch);
 }
 
+TEST_F(ResearchLesson, GrantsThePriceOnlyOnceAcrossAQuit) {
+    StartInWorkshop();
+    for (int start = 0; start < 2; ++start) {
+        if (start > 0) Restart();
+        OpenFromMenu(*this, "btnResearch");
+        driver->Step(1);
+        EXPECT_EQ(GameController::curPrestige, 200);
+    }
+}
+
 TEST_F(ResearchLesson, GoesOnAfterAQuitBetweenTheResearchAndItsNews) {
     StartInWorkshop();
     OpenFromMenu(*this, "btnResearch");

@@ -1,4 +1,5 @@
 #include "screens/management/research/research_win.h"
+#include "platform/storage/stored_settings.h"
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr int kEntriesPerRow = 2;
 constexpr float kGuideDelay = 0.3f;
 constexpr int kTutorialPrestige = 200;
+constexpr std::string_view kGrantedKey = "ResearchLessonPaid";
+
+/// A lesson that is taken up after a quit gives no more, unless the player could not go on without.
+void GrantTutorialPrestige() {
+    if (platform::StoredSettings::HasKey(kGrantedKey) && GameController::curPrestige >= kTutorialPrestige) return;
+    platform::StoredSettings::SetInt(kGrantedKey, 1);
+    GameController::AddPrestige(kTutorialPrestige);
+}
 
 }  // namespace
 
@@ -82,7 +91,7 @@ void ResearchWin::TakeUpSavedResearch() const {
 void ResearchWin::GuidShow() const {
     for (const auto& entry : races.Entries()) {
         if (!entry->IsOnOffer() || !Contains(entry->Find<Text>("itemName").Value(), Tr("不死族"))) continue;
-        GameController::AddPrestige(kTutorialPrestige);
+        GrantTutorialPrestige();
         maskControl->GuideTo(entry->Find("Bkg"));
         return;
     }

@@ -1,7 +1,6 @@
 #include "screens/management/staff/recruit_places.h"
 
 #include "framework/tr.h"
-#include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "tables/config_controller.h"
 
@@ -47,7 +46,6 @@ std::span<const RecruitPlace> PrestigePlaces() { return kPrestigePlaces; }
 std::span<const RecruitPlace> DiamondPlaces() { return kDiamondPlaces; }
 
 void StoredRecruitments::Add(const RecruitPlace& place) {
-    platform::Files::BeginBatch();
     const int earlier = ConfigController::GetPlayerHirePlace();
     if (earlier != kNoPlace) StoredSettings::SetInt(kDisplacedPlaceKey, earlier);
     ConfigController::SetPlayerHirePlace(place.id);
@@ -67,7 +65,6 @@ const RecruitPlace* StoredRecruitments::TakeUp(std::span<const RecruitPlace> pla
 }
 
 void StoredRecruitments::BeginChoice(const RecruitPlace& place) {
-    platform::Files::BeginBatch();
     if (ConfigController::GetPlayerHirePlace() == place.id) {
         ConfigController::SetPlayerHirePlace(StoredSettings::GetInt(kDisplacedPlaceKey, kNoPlace));
     }
