@@ -11,8 +11,8 @@ import numpy as np
 RATE = 44100
 TAU = 2 * np.pi
 CEILING = -2.0  # dBFS; leaves room for the overshoot of decoding and resampling
-EFFECT_LOUDNESS = -17.0  # dB over an effect's loudest moment
-MUSIC_LOUDNESS = -23.0  # dB over a whole loop
+EFFECT_LOUDNESS = -16.0  # dB over an effect's loudest moment
+MUSIC_LOUDNESS = -25.5  # dB over a whole loop; effects must carry over it with their slider at 3 and its own at 5
 MOMENT = 0.15  # seconds over which the ear adds up a short sound
 SILENCE = -54.0  # dB under the peak, where a tail is cut
 
