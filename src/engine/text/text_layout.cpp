@@ -17,6 +17,8 @@ constexpr float kTabWidth = 2;
 constexpr std::u32string_view kClauseEnds = U"，。！？；：…,.!?";
 /// As a share of the width.
 constexpr float kShortestClauseLine = 0.3f;
+/// So many lines still to come make running text, whose lines stay full.
+constexpr int kLongParagraph = 4;
 
 bool IsInvisible(char32_t code) {
     return code < U' ' || (code >= U'\u200b' && code <= U'\u200f') || code == U'\ufeff' || code == U'\ufe0f';
@@ -75,22 +77,27 @@ float WidthOf(const std::vector<Character>& characters, size_t begin, size_t end
     return width;
 }
 
-/// Moves the break before a paragraph's last line back to the end of a clause, or else to the middle.
+/// Ends a line of a short paragraph with a clause, where that costs no further line; or else levels the last two lines.
 size_t EvenLineEnd(const std::vector<StyledCharacter>& text, const std::vector<Character>& characters,
                    const std::vector<char>& breaks, size_t begin, float width) {
-    const auto endsParagraph = [&](size_t end) { return end == text.size() || breaks[end - 1] == LINEBREAK_MUSTBREAK; };
+    const auto linesAfter = [&](size_t end) {
+        int count = 0;
+        for (; count < kLongParagraph && end < text.size() && breaks[end - 1] != LINEBREAK_MUSTBREAK; ++count) {
+            end = FindLineEnd(characters, breaks, end, width);
+        }
+        return count;
+    };
     size_t end = FindLineEnd(characters, breaks, begin, width);
-    if (endsParagraph(end)) return end;
-    const size_t last = FindLineEnd(characters, breaks, end, width);
-    if (!endsParagraph(last)) return end;
+    const int linesLeft = linesAfter(end);
+    if (linesLeft == 0 || linesLeft == kLongParagraph) return end;
 
+    const size_t nextEnd = FindLineEnd(characters, breaks, end, width);
     for (size_t cut = end; cut > begin; --cut) {
         const float upper = WidthOf(characters, begin, cut);
-        const float lower = WidthOf(characters, cut, last);
-        if (lower > width || upper < kShortestClauseLine * width) break;
+        if (linesAfter(cut) > linesLeft || upper < kShortestClauseLine * width) break;
         if (breaks[cut - 1] != LINEBREAK_ALLOWBREAK) continue;
         if (kClauseEnds.find(text[cut - 1].code) != kClauseEnds.npos) return cut;
-        if (upper >= lower) end = cut;
+        if (linesLeft == 1 && upper >= WidthOf(characters, cut, nextEnd)) end = cut;
     }
     return end;
 }
