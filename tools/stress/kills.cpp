@@ -2,7 +2,9 @@
 // finishes the frame and so learns what the folder and the game would have held. Play then goes on from the wreck.
 #include <fmt/core.h>
 #include <sys/wait.h>
-#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include "bot/bot.h"
 #include "game/game_controller.h"
@@ -23,9 +25,12 @@ using platform::Files;
 enum class Aim { AnyFrame, Write, WriteOfGoods, Count };
 
 constexpr int kLongestLifeFrames = 4000;
-/// About what the writes of an ordinary frame take, and those of the frame that loads the tables.
-constexpr int kShortFuseMicroseconds = 250;
-constexpr int kLongFuseMicroseconds = 2500;
+/// The fuse is lit at one of the frame's writes, and lasts about as long as one write and the renames that may follow.
+constexpr int kLongestFuseMicroseconds = 80;
+constexpr int kKillsPerRename = 2;
+constexpr int kUsualWrites = 4;
+/// The frame that loads the tables writes them all.
+constexpr int kWritesOfLoading = 48;
 /// A restart is over in a few frames that write, so one in so many of them is fatal whatever the aim.
 constexpr int kRestartWritesPerKill = 3;
 constexpr int kLongestBout = 30;
@@ -47,6 +52,7 @@ public:
         driver.afterFrame = [this] { AfterFrame(); };
         Files::writeGate = [this](const platform::Path&) {
             if (IsWriteFatal()) Strike();
+            if (isVictim && writesUntilFuse-- == 0) DieIn(fuse);
             return true;
         };
     }
@@ -78,10 +84,13 @@ private:
 
     Aim aim = static_cast<Aim>(dice.Range(0, static_cast<int>(Aim::Count)));
     int framesLeft = dice.Range(0, dice.Range(1, kLongestLifeFrames));
+    int favouriteTopic = dice.Range(0, std::numeric_limits<int>::max());
     bool isMortal = true;
     bool hasFrameWritten = false;
     bool hasStruck = false;
     bool isVictim = false;
+    int writesUntilFuse = 0;
+    std::chrono::microseconds fuse{dice.Range(0, kLongestFuseMicroseconds)};
 };
 
 void Life::PlayUntilKilled() try {
@@ -103,7 +112,7 @@ void Life::OnlyInherit() {
 }
 
 void Life::AfterFrame() {
-    while (isVictim) pause();
+    if (isVictim) raise(SIGKILL);
     RequireNoFault(driver);
     Observe();
     if (hasStruck) {
@@ -113,7 +122,9 @@ void Life::AfterFrame() {
     hasFrameWritten = false;
     if (--framesLeft > 0 || !CanStrike()) return;
     const bool hasWaitedLongEnough = framesLeft < -kLongestLifeFrames;
-    if (aim == Aim::AnyFrame || hasWaitedLongEnough) Strike();
+    if (aim != Aim::AnyFrame && !hasWaitedLongEnough) return;
+    Strike();
+    if (isVictim) DieIn(fuse);
 }
 
 void Life::Observe() {
@@ -135,7 +146,11 @@ bool Life::IsWriteFatal() {
     if (framesLeft > 0) return false;
     if (aim != Aim::WriteOfGoods) return true;
     const std::optional<Holdings> now = Holdings::Now();
-    return now && holdings && now->goods != holdings->goods;
+    if (!now || !holdings || now->goods == holdings->goods) return false;
+
+    // The wallet changes so often that it would hide the rest, so one topic has the first claim.
+    const auto topic = std::next(now->goods.begin(), favouriteTopic % std::ssize(now->goods));
+    return framesLeft < -kLongestLifeFrames / 2 || std::ranges::count(holdings->goods, *topic) == 0;
 }
 
 void Life::Strike() {
@@ -145,13 +160,11 @@ void Life::Strike() {
             : !GameController::gameStart  ? "opening"
             : !Tutorial::IsAccomplished() ? "tutorial"
                                           : "workshop";
-    const int longestFuse = GameController::gameStart ? kShortFuseMicroseconds : kLongFuseMicroseconds;
-    const std::chrono::microseconds fuse(dice.Range(0, longestFuse));
+    writesUntilFuse = dice.Range(0, GameController::gameStart ? kUsualWrites : kWritesOfLoading);
     const std::optional<int> status = ForkAndWait();
-    if (!status) {
-        isVictim = true;
-        return DieIn(fuse);
-    }
+    isVictim = !status;
+    if (isVictim && dice.Range(0, kKillsPerRename) == 0) DieAtRenameIn(folder);
+    if (isVictim) return;
     if (!WIFSIGNALED(*status) || WTERMSIG(*status) != SIGKILL) std::abort();
     wreck = Snapshot::Of(folder);
     before.folder.Restore(folder);
@@ -187,6 +200,9 @@ void KillAgainAndAgain(const Options& options, const Request& request) {
         ++tally[life->stage];
         life.reset();
 
+        // Whichever side this kill fell on, one a moment later would have left the frame's end.
+        Life(ofLife, after.holdings).OnlyInherit();
+
         const Snapshot recovered = Recover(wreck, options.dataDir);
         recovered.Restore(options.dataDir);
         if (recovered != before.folder && recovered != after.folder) {
@@ -196,6 +212,7 @@ void KillAgainAndAgain(const Options& options, const Request& request) {
         }
         RequireNothingSetAside(recovered);
         tally["mid-write"] += wreck != recovered;
+        tally["mid-commit"] += wreck.files.contains("commit");
         // A frame that wrote nothing must be held to its end: whatever it gave should have been written.
         held = recovered == after.folder ? after.holdings : before.holdings;
         if (!request.fileToLose.empty()) std::filesystem::remove(options.dataDir / request.fileToLose);

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array kPauseSeconds{0.0, 0.0, 0.0, 0.0, 0.03, 0.1, 0.2, 0.4, 0.7};
 constexpr float kLongestWaitSeconds = 6;
+constexpr int kDrawsPerChoice = 3;
 constexpr float kMostNotches = 8;
 constexpr std::array kWords{
     "魔", "小怪兽", "a", " ", "0", "-1", "<b>", "</color>", "{}%s\\\"", "XXXX_", "一二三四五六七八九十"};
@@ -101,7 +102,14 @@ std::string Monkey::Wait() {
 std::optional<ControlInfo> Monkey::ChooseControl() {
     const std::vector<ControlInfo> controls = driver.Controls();
     if (controls.empty()) return std::nullopt;
-    return OneOf(dice, controls);
+    // With an even draw it would spend a third of its time in the few windows that the top bar opens.
+    const ControlInfo* chosen = &OneOf(dice, controls);
+    for (int draw = 1; draw < kDrawsPerChoice; ++draw) {
+        const ControlInfo& other = OneOf(dice, controls);
+        if (timesChosen[other.path] < timesChosen[chosen->path]) chosen = &other;
+    }
+    ++timesChosen[chosen->path];
+    return *chosen;
 }
 
 Vec2 Monkey::PointIn(const Rect& rect) {

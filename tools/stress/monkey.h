@@ -1,6 +1,8 @@
 /// A player with no plan: it taps, drags and types at random, often before the last thing has finished moving.
 #pragma once
 
+#include <map>
+
 #include "driver/driver.h"
 #include "engine/base/random.h"
 
@@ -34,6 +36,7 @@ private:
     RandomSource dice;
     Rect window{{0, 0}, {540, 960}};
     Vec2 lastTap{0};
+    std::map<std::string, int> timesChosen;
 };
 
 }  // namespace fc::stress

@@ -1,6 +1,8 @@
 #include "stress/process.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +57,15 @@ void DieIn(std::chrono::microseconds delay) {
     // A time of zero would switch the timer off.
     const itimerspec when{.it_value = {seconds.count(), std::chrono::nanoseconds(delay - seconds).count() + 1}};
     Check(timer_settime(timer, 0, &when, nullptr));
+}
+
+void DieAtRenameIn(const std::filesystem::path& folder) {
+    const int watch = inotify_init();
+    Check(watch);
+    Check(fcntl(watch, F_SETFL, O_ASYNC));
+    Check(fcntl(watch, F_SETOWN, getpid()));
+    Check(fcntl(watch, F_SETSIG, SIGKILL));
+    Check(inotify_add_watch(watch, folder.c_str(), IN_MOVED_TO));
 }
 
 }  // namespace fc::stress

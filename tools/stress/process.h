@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -16,5 +17,7 @@ std::optional<int> ForkAndWait();
 
 /// Has the kernel send SIGKILL to this process after that long, whatever it is doing by then.
 void DieIn(std::chrono::microseconds delay);
+/// The same, at the instant when a file is next renamed in that folder. A timer would seldom hit between two renames.
+void DieAtRenameIn(const std::filesystem::path& folder);
 
 }  // namespace fc::stress
