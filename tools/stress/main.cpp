@@ -9,6 +9,7 @@
 #include "stress/saves.h"
 #include "stress/stress.h"
 #include "support/temp_folder.h"
+#include "tables/table_store.h"
 
 namespace fc::stress {
 namespace {
@@ -18,18 +19,25 @@ using Trial = void (*)(const Options&, const Request&);
 struct Series {
     uint64_t firstSeed = 1;
     int games = 1;
+    bool isTraditional = false;
     std::vector<std::string> saves = kBuiltInSaves;
 };
 
 /// Each game has a process of its own, so that a crash ends only that one.
-bool Play(Trial trial, const Request& request, const std::string& save, uint64_t seed) {
+bool Play(Trial trial, const Request& request, const Series& series, int game) {
+    const std::string& save = series.saves[game % series.saves.size()];
+    const uint64_t seed = series.firstSeed + game;
     const TempFolder folder;
     fmt::print("--seed {} --from {}: ", seed, save);
     const std::optional<int> status = ForkAndWait();
     if (!status) {
         ExitAfter("FAILED", [&] {
+            TableStore::languageType = series.isTraditional ? LanguageType::Cnt : LanguageType::Cn;
             PlaceSave(save, folder.Path());
-            trial({.dataDir = std::filesystem::canonical(folder.Path()), .seed = seed}, request);
+            trial({.dataDir = std::filesystem::canonical(folder.Path()),
+                   .language = series.isTraditional ? Script::Traditional : Script::Simplified,
+                   .seed = seed},
+                  request);
         });
     }
     if (WIFSIGNALED(*status)) fmt::print("FAILED: {}\n", strsignal(WTERMSIG(*status)));
@@ -39,7 +47,7 @@ bool Play(Trial trial, const Request& request, const std::string& save, uint64_t
 int PlayAll(Trial trial, const Request& request, const Series& series) {
     int failures = 0;
     for (int game = 0; game < series.games; ++game) {
-        failures += !Play(trial, request, series.saves[game % series.saves.size()], series.firstSeed + game);
+        failures += !Play(trial, request, series, game);
     }
     fmt::print("{} of {} games failed\n", failures, series.games);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -66,6 +74,7 @@ int main(int argc, char** argv) {
 
     CLI::App* monkey = command("monkey", LetMonkeyPlay, "Play at random: no crash, no fault, no dead end");
     monkey->add_option("--actions", request.actions, "In each game");
+    monkey->add_flag("--traditional", series.isTraditional, "Play in Traditional Chinese");
     monkey->add_flag("--verbose", request.isVerbose, "Print every action");
     CLI::App* kill = command("kill", KillAgainAndAgain, "Kill the game at random moments: nothing lost or doubled");
     kill->add_option("--kills", request.kills, "In each game");

@@ -15,7 +15,8 @@ using nlohmann::json;
 
 /// Adds the shipped table to the save, with those columns changed in every row.
 void Put(Snapshot& save, const TableFile& table, const json& columns) {
-    json rows = json::parse(std::ifstream(TableStore::ShippedFolder(LanguageType::Cn) + "/" + table.shippedName));
+    json rows =
+        json::parse(std::ifstream(TableStore::ShippedFolder(TableStore::languageType) + "/" + table.shippedName));
     for (json& row : rows["ConfigList"]) row.update(columns);
     save.files[table.userName] = rows.dump();
 }
