@@ -33,12 +33,14 @@ using SavedFiles = WorkshopTest;
 TEST_F(SavedFiles, ThePlayerIsToldOnceThatSavingFailsAndPlayGoesOn) {
     StartInWorkshop();
     platform::Files::writeGate = [](const auto&) { return false; };
-    ASSERT_TRUE(WaitFor(WindowType::TipsWindow, 5));
+    // Nothing changes before the first week ends, when the date is saved.
+    ASSERT_TRUE(WaitFor(WindowType::TipsWindow, 25));
+    EXPECT_EQ(ConfigController::GetTimeWW(), 2);
     EXPECT_THAT(driver->TextOf("UIRoot/TipsWindow"), HasSubstr("无法写入存档文件"));
     TapWhenReady("TipsWindow/Buttons/btnConfirm");
 
     EXPECT_FALSE(WaitFor(WindowType::TipsWindow, 25));
-    EXPECT_EQ(ConfigController::GetTimeWW(), 2);
+    EXPECT_EQ(ConfigController::GetTimeWW(), 3);
 
     driver->Quit();
     platform::Files::writeGate = {};
