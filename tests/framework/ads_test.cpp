@@ -25,8 +25,11 @@ protected:
 
 class PayingBackEnd : public Ads, public testing::WithParamInterface<const char*> {};
 
-TEST_P(PayingBackEnd, EachVideoCoversThePausedGameForThreeSecondsAndPaysOnce) {
+TEST_P(PayingBackEnd, EachVideoCoversThePausedGameForThreeSecondsPaysOnceAndLogsNoIdentifier) {
     UseBackEnd(GetParam());
+    BuildSettings::Overlay(
+        R"({"Config/Ad/Mi": {"AppId": "SECRET", "RewardVideoId": "SECRET", "InterstitialId": "SECRET"},
+                               "AdNetwork": {"AppKey": "SECRET"}})");
     BootPastSplash();
     Time::SetScale(0);
     for (const std::string name : {"a", "b"}) {
@@ -42,6 +45,7 @@ TEST_P(PayingBackEnd, EachVideoCoversThePausedGameForThreeSecondsAndPaysOnce) {
         Frames(300);
         EXPECT_EQ(paid, name);
     }
+    EXPECT_THAT(log.Take(), Not(HasSubstr("SECRET")));
 }
 
 TEST_P(PayingBackEnd, ALateReplySkipsADestroyedOwnerAndAReplacedScene) {

@@ -52,12 +52,13 @@ void BrennicAdsSDK::ShowSplashAd(const std::string& splashId, const std::string&
 
 void BrennicAdsSDK::ShowRewardAd(const std::string& placementId) {
     Call("showRewardAd", {placementId});
-    if (manager) LogInfo("s_BrennicAdsManager ShowRewardAd{}", placementId);
+    // Placements are build settings, which stay out of the log.
+    if (manager) LogInfo("s_BrennicAdsManager ShowRewardAd");
 }
 
 void BrennicAdsSDK::ShowInterstitialAd(const std::string& placementId) {
     Call("showInterstitialAd", {placementId});
-    if (manager) LogInfo("s_BrennicAdsManager ShowInterstitialAd{}", placementId);
+    if (manager) LogInfo("s_BrennicAdsManager ShowInterstitialAd");
 }
 
 void BrennicAdsSDK::ShowBanner(const std::string& placementId, int width, int height, BannerLayout layout) {

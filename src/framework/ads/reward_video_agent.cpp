@@ -68,7 +68,8 @@ std::optional<Listener> listener;
 void RewardVideoAgent::LoadVideo(const std::string& placementId, bool showWhenLoaded) {
     requestedPlacement = placementId;
     if (!listener) {
-        LogInfo("Rewarded video placement {}", placementId);
+        // The placement is a build setting, which stays out of the log.
+        LogInfo("Rewarded video placement set up");
         Network().SetVideoListener(listener.emplace());
         Network().SetPlacementSettings(placementId, PlacementSettings());
     }
