@@ -55,11 +55,15 @@ void SplashComponent::InitAds() {
     Log::Debug("m_CurrentAdsPlatform{}", NameOf(config->adsPlatform));
 }
 
-void SplashComponent::HideSplash() { canvas->SetEnabled(false); }
+void SplashComponent::HideSplash() {
+    if (canvas) canvas->SetEnabled(false);
+}
 
 void SplashComponent::OnCreate() {
     BrennicFrameworkComponent::OnCreate();
-    canvas = Get<Canvas>();
+    // Without a layer there is nothing to cover the game with, but the boot still goes on to its end.
+    canvas = Self().TryGet<Canvas>();
+    if (!canvas) return Log::Error("The splash has no canvas.");
     canvas->SetEnabled(true);
 }
 

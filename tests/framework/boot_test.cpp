@@ -43,6 +43,15 @@ TEST_F(Booting, GoesOnWithoutWhatIsMissing) {
     for (const char* missing : {"build configuration", "localization", "compliance button", "audio", "reservation"}) {
         EXPECT_THAT(lines, HasSubstr(std::string("finds no ") + missing));
     }
+
+    // A splash with no layer to hide still lets the boot reach the reminder.
+    Boot(
+        "<BrennicGame name='Boot'/><Object name='Splash'><SplashComponent/></Object>"
+        "<Object name='Reminder' active='false'/>");
+    BrennicGame::reservationReminder = At("Reminder");
+    Frames(BrennicGame::kSplashFrames);
+    EXPECT_TRUE(At("Reminder").IsActive());
+    EXPECT_THAT(log.Take(), HasSubstr("The splash has no canvas."));
 }
 
 TEST_F(Booting, AppliesStoredVolumesAndVibrationAndLogsNoCredential) {
