@@ -1,4 +1,6 @@
 // The boot and the saved files as the player meets them in the whole game.
+#include "driver/reach.h"
+#include "engine/engine.h"
 #include "platform/storage/files.h"
 #include "screens/management/goods.h"
 #include "support/workshop_test.h"
@@ -12,12 +14,19 @@ using testing::HasSubstr;
 using StartUp = InBothLanguages<WorkshopTest>;
 INSTANTIATE_IN_BOTH_LANGUAGES(StartUp);
 
-TEST_P(StartUp, TheSplashGivesWayToTheTitle) {
+TEST_P(StartUp, TheSplashCoversTheTitleUntilItGivesWay) {
+    const auto inFront = [] {
+        const Object* taker = Reach().TakerAt(Screen::Size() / 2.0f);
+        return taker ? taker->Path() : "";
+    };
     folder.Write("settings.json", R"({"makeAnappointment2": "makeAnappointment2"})");
-    Start().Step(3.9);
+    Start().Step(1);
+    EXPECT_THAT(inFront(), testing::StartsWith("Framework/Splash/"));
+    driver->Step(2.9);
     EXPECT_FALSE(driver->CanTap("btnStart"));
     driver->Step(0.2);
     EXPECT_TRUE(driver->CanTap("btnStart"));
+    EXPECT_THAT(inFront(), testing::Not(testing::StartsWith("Framework/")));
 }
 
 TEST_P(StartUp, ThePlayerIsToldWhichDamagedFileWasSetAside) {
