@@ -181,6 +181,11 @@ TEST_F(Localization, AKeyFromAnEarlierFileStopsItsFileAndMissingTextsAreMarked) 
                                   HasSubstr("没有找到ChineseSimplifiedData本地化文本")));
     EXPECT_THAT(Faults::All(), ElementsAre(HasSubstr("甲"), HasSubstr("丙")));
     Faults::Clear();
+
+    BrennicGame::Localization->SetLanguage(Language::Unspecified);
+    BrennicGame::Localization->LoadLanguageDictionary();
+    EXPECT_THAT(log.Take(), AllOf(HasSubstr("Language is invalid."), HasSubstr("没有找到UnspecifiedStatic本地化文本"),
+                                  HasSubstr("没有找到UnspecifiedScript本地化文本")));
 }
 
 }  // namespace

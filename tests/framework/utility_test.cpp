@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/device/debug_component.h"
 #include "framework/localization/localization_xml.h"
 #include "framework/singleton.h"
 #include "framework/utility/random.h"
@@ -62,6 +63,21 @@ TEST(Utility, DrawsReachExactlyTheirRangesAndAShuffleOnlyItsPrefix) {
     EXPECT_THAT(inclusive, ElementsAre(1, 2, 3));
     EXPECT_THAT(reversed, ElementsAre(1, 2));
     EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST(Utility, AnglesCountAnticlockwiseFromStraightUp) {
+    const std::pair<Vec2, float> cases[] = {{{0, 1}, 0}, {{-1, 0}, 90}, {{0, -1}, 180}, {{1, 0}, 270}, {{-1, 1}, 45}};
+    for (const auto& [direction, degrees] : cases) EXPECT_NEAR(Utility::Math::Vector2ToAngle(direction), degrees, 1e-3);
+}
+
+TEST(Utility, TheFrameRateShowsAtOnceAndThenOnceAnInterval) {
+    FpsCounter counter(0.5f);
+    counter.Update(0, 1 / 60.0f);
+    EXPECT_FLOAT_EQ(counter.CurrentFps(), 60);
+    for (int frame = 0; frame < 10; ++frame) counter.Update(0, 1 / 30.0f);
+    EXPECT_FLOAT_EQ(counter.CurrentFps(), 60);
+    for (int frame = 0; frame < 20; ++frame) counter.Update(0, 1 / 30.0f);
+    EXPECT_NEAR(counter.CurrentFps(), 30, 0.01);
 }
 
 TEST(Utility, ACopyOfATreeLeavesOutExtensionsAndOverwritesOnlyWhenAsked) {
