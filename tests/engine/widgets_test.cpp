@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/engine_fixture.h"
 #include "engine/graphics/display_list.h"
 #include "engine/widgets/button.h"
@@ -68,6 +70,37 @@ TEST_F(WidgetsTest, WorldSpritesLieBetweenTheCanvasesAndTakeTouches) {
     ASSERT_EQ(frame.quads.size(), 1 + 1 + 9);
     EXPECT_EQ(frame.quads[1].sprite->path, "a");
     EXPECT_EQ(frame, Painted());
+}
+
+TEST_F(WidgetsTest, ANestedCanvasOrdersItsSubtreeForDrawingAndTouches) {
+    LoadCanvas(
+        R"(<Canvas name='high' sortingOrder='200'><Image name='face' size='200' sprite='a'><Button/></Image></Canvas>
+                  <Canvas name='low' sortingOrder='100'><Image name='face' size='200' sprite='b'><Button/></Image></Canvas>
+                  <Image name='plain' size='50' sprite='b' at='300 0'/>)");
+    std::string tapped;
+    for (const char* layer : {"high", "low"}) {
+        At(fmt::format("Canvas/{}/face", layer)).Get<Button>().onClick.Add(listener, [&tapped, layer] {
+            tapped += layer;
+        });
+    }
+    const auto topSprite = [] {
+        const DrawList frame = Painted();
+        const auto inCentre = std::ranges::find_if(frame.quads.rbegin(), frame.quads.rend(), [](const Quad& quad) {
+            return quad.corners[0].x < Screen::Width() / 2 && quad.corners[2].x > Screen::Width() / 2;
+        });
+        return inCentre->sprite->path;
+    };
+
+    Tap("Canvas/low/face");
+    EXPECT_EQ(tapped, "high") << "the later sibling lies under the higher order";
+    EXPECT_EQ(topSprite(), "a");
+
+    At("Canvas/low").Get<Canvas>().sortingOrder = 300;
+    Frame();
+    Tap("Canvas/low/face");
+    EXPECT_EQ(tapped, "highlow");
+    EXPECT_EQ(topSprite(), "b");
+    EXPECT_EQ(Painted().quads.front().sprite->path, "b") << "the outer canvas keeps its own order, 0";
 }
 
 TEST_F(WidgetsTest, SliderClampsAndFiresOnRealChanges) {

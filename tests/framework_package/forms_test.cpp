@@ -3,7 +3,9 @@
 #include "engine/graphics/image.h"
 #include "framework_package/hotfix/core_hotfix.h"
 #include "framework_package/ui/binding_markers.h"
+#include "framework_package/ui/object_path.h"
 #include "framework_package/ui/ui_component.h"
+#include "framework_package/ui/ui_object.h"
 #include "package_fixture.h"
 
 namespace fc::package {
@@ -215,6 +217,60 @@ TEST_F(PackageForms, AFieldListsWhatCanBeBound) {
         return testing::Field(&UIField::Item::label, testing::StartsWith(start));
     };
     EXPECT_THAT(field.GetComponentsList(), ElementsAre(labelled("Panel Text ID:"), labelled("Panel/Hidden Image ID:")));
+}
+
+TEST_F(PackageForms, ToolsReadPathsAndPlaceholdersKeepTheirOwnIdentifiers) {
+    Object& top = Object::Create("A");
+    Object& child = Object::Create("B", &top);
+    Object& environment = Object::Create("Canvas (Environment)");
+    Object& inside = Object::Create("B", &Object::Create("Panel", &environment));
+    const std::tuple<const Object*, const char*, const char*> cases[] = {
+        {nullptr, "", ""},
+        {&top, "/A", "A"},
+        {&child, "/A/B", "A/B"},
+        {&inside, "/Canvas (Environment)/Panel/B", "Panel/B"},
+    };
+    for (const auto& [object, path, withoutEnvironment] : cases) {
+        EXPECT_EQ(Utility::Path::GetPath(object), path);
+        EXPECT_EQ(Utility::Path::GetPathWithoutCanvasEnvironment(object), withoutEnvironment);
+    }
+
+    UIGroupPlaceholder& group = child.Add<UIGroupPlaceholder>();
+    const UIFormBasePlaceholder& form = top.Add<UIFormBasePlaceholder>();
+    group.isTemplate = true;
+    group.SetRuntimeUIGroupType("Game.Card");
+    const UIGroupPlaceholder& copy = child.Clone().Get<UIGroupPlaceholder>();
+    EXPECT_THAT(group.Guid(), testing::MatchesRegex("[0-9a-f]{8}-([0-9a-f]{4}-){3}[0-9a-f]{12}"));
+    EXPECT_NE(group.Guid(), form.Guid());
+    EXPECT_NE(copy.Guid(), group.Guid());
+    EXPECT_EQ(copy.RuntimeUiGroupType(), "Game.Card");
+    EXPECT_TRUE(copy.NeedShow());
+    EXPECT_FALSE(form.NeedShow());
+}
+
+struct Counter : UIObject<int> {
+    void Refresh() override { shown.push_back(Value()); }
+    std::vector<int> shown;
+};
+
+TEST_F(PackageForms, AValueObjectShowsEachValueAndReleasesItsLoads) {
+    Object& panel = Open<A>().SceneObject().Find("Panel");
+    Counter& counter = panel.Add<Counter>();
+    counter.Init(3);
+    counter.UpdateData(4, std::string("unused"));
+    EXPECT_THAT(counter.shown, ElementsAre(3, 4));
+
+    const AssetLoad released = AddressedAssets::Instantiate("test/A.prefab", panel);
+    const AssetLoad kept = AddressedAssets::Instantiate("test/A.prefab", panel);
+    Frames(1);
+    released.Release();
+    counter.AddDependency(released);
+    counter.AddDependency(kept);
+    const Handle<Object> instance = kept.Instance();
+    ASSERT_TRUE(instance);
+    counter.Release();
+    EXPECT_FALSE(instance);
+    EXPECT_FALSE(kept.IsValid());
 }
 
 }  // namespace

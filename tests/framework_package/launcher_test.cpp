@@ -60,6 +60,20 @@ TEST_F(PackageLauncher, KeepsTheFirstOfATypeAndStartsAfreshAfterAReload) {
     EXPECT_TRUE(CoreHotFix::UI && CoreMain::Setting);
 }
 
+TEST_F(PackageLauncher, FindsAComponentUnderItsOwnClassOnly) {
+    struct OwnSetting : SettingComponent {};
+    std::string services(kServices);
+    services.erase(services.find("<SettingComponent"),
+                   std::string_view(R"(<SettingComponent name="Setting"/>)").size());
+    BrennicFramework& root = Load(services);
+    const OwnSetting& own = Object::Create("Own").Add<OwnSetting>();
+    EXPECT_EQ(Launch(root), std::nullopt);
+    EXPECT_EQ(BrennicFrameworkComponent::GetFrameworkComponent<OwnSetting>().Get(), &own);
+    EXPECT_FALSE(BrennicFrameworkComponent::GetFrameworkComponent<SettingComponent>());
+    EXPECT_FALSE(CoreMain::Setting);
+    EXPECT_TRUE(CoreMain::Save && CoreMain::Ads && CoreMain::Loc);
+}
+
 TEST_F(PackageLauncher, ChoosesAndStoresTheLanguage) {
     const struct {
         const char* stored;
