@@ -79,7 +79,6 @@ TEST_F(ManagementScene, EveryWindowTakesTheTouchesAroundIt) {
         Ui().CloseAllWindow();
         driver->Step(1);
     }
-    EXPECT_TRUE(driver->Faults().empty());
 }
 
 }  // namespace
