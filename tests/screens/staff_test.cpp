@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "game/game_controller.h"
 #include "screens/management/award/awards.h"
@@ -57,6 +60,52 @@ TEST_F(StaffWindows, ARestartsGreetingIsNoHiringTutorial) {
     HireWin::Open({});
     TapInTurn(*this, {"btnHireConfirm", "HireWindow/btnClose"});
     EXPECT_EQ(Tutorial::State(), GuidState::ComeBack);
+}
+
+TEST_F(StaffWindows, ShowTheSeatsThePayDayAndEachSummonersLevelStarsAndExperience) {
+    struct Employee {
+        int wage;
+        int summLevel;
+        int expCur;
+        int vocationLevel;
+        float experienceBar;
+        int litStars;
+    };
+    // The need of level 3 is 110; level 10 needs nothing more.
+    const Employee employees[] = {{100, 3, 55, 2, 0.5f, 2}, {150, 10, 0, 1, 1, 1}, {200, 3, 999, 5, 1, 5}};
+    save.staff = std::ssize(employees);
+    save.totemId = 4;
+    nlohmann::json& rows = Rows("PlayerSummConfig.json");
+    const nlohmann::json guide = rows.front();
+    rows.clear();
+    for (int id = 1; const Employee& one : employees) {
+        nlohmann::json& row = rows.emplace_back(guide);
+        row.update({{"ID", id},
+                    {"summonerType", id},
+                    {"wage", one.wage},
+                    {"summLevel", one.summLevel},
+                    {"expCur", one.expCur},
+                    {"vocationLevel", one.vocationLevel}});
+        ++id;
+    }
+    StartInWorkshop();
+    TapWhenReady("btnSumm");
+    EXPECT_EQ(driver->TextOf("sorcererCanBeHire/Text"), "3/5");
+    EXPECT_EQ(driver->TextOf("monthSumWage/Text"), "2700");
+
+    for (size_t i = 0; i < std::size(employees); ++i) {
+        const Employee& one = employees[i];
+        const Object& panel =
+            driver->Find(i == 0 ? "SummInfoPanel(Clone)" : fmt::format("SummInfoPanel(Clone)[{}]", i + 1));
+        SCOPED_TRACE(panel.Path());
+        EXPECT_EQ(driver->TextOf(panel.Find("textWage").Path()), std::to_string(one.wage * 6));
+        EXPECT_FLOAT_EQ(panel.Find("Header/expSlider").Get<Slider>().Value(), one.experienceBar);
+        int lit = 0;
+        for (const Handle<Object>& star : panel.Find("Header/Stars").Children()) {
+            lit += star->Get<Image>().sprite.Path() == "Icons/Star/lit";
+        }
+        EXPECT_EQ(lit, one.litStars);
+    }
 }
 
 TEST_F(StaffWindows, AHeldPlateDescribesItsOwnSkill) {
