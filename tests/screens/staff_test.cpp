@@ -6,6 +6,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "game/game_controller.h"
+#include "screens/common/skill_texts.h"
 #include "screens/management/award/awards.h"
 #include "screens/management/staff/hire_win.h"
 #include "screens/management/staff/recruit_places.h"
@@ -106,6 +107,19 @@ TEST_F(StaffWindows, ShowTheSeatsThePayDayAndEachSummonersLevelStarsAndExperienc
         }
         EXPECT_EQ(lit, one.litStars);
     }
+}
+
+TEST_F(StaffWindows, ASkillIsDescribedByItsWholePercentagesOrItsLordsWords) {
+    StartInWorkshop();
+    SkillInfo skill;
+    skill.skillName = "摸鱼";
+    skill.skillLevel = SkillLevel::B;
+    skill.effectTars = {EffectTar::Mould, EffectTar::Training};
+    skill.effectPrecValue = {12.9f, 30};
+    EXPECT_EQ(DescribeSkill(skill, 1), "摸鱼 B级 \n主位技能：\n增加12%塑形\n增加30%训练\n");
+
+    skill.skillTableId = -2;
+    EXPECT_EQ(DescribeSkill(skill, 2), "摸鱼 B级 \n逆位技能：\n前3周血量不会低于30%");
 }
 
 TEST_F(StaffWindows, AHeldPlateDescribesItsOwnSkill) {
