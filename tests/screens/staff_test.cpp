@@ -7,6 +7,8 @@
 #include "engine/widgets/text.h"
 #include "game/game_controller.h"
 #include "screens/common/skill_texts.h"
+#include "screens/common/stat_texts.h"
+#include "screens/main/windows/ui_controller.h"
 #include "screens/management/award/awards.h"
 #include "screens/management/staff/hire_win.h"
 #include "screens/management/staff/recruit_places.h"
@@ -120,6 +122,46 @@ TEST_F(StaffWindows, ASkillIsDescribedByItsWholePercentagesOrItsLordsWords) {
 
     skill.skillTableId = -2;
     EXPECT_EQ(DescribeSkill(skill, 2), "摸鱼 B级 \n逆位技能：\n前3周血量不会低于30%");
+}
+
+TEST_F(StaffWindows, ACandidatesStrongestAbilityIsRedAndTheWeakestGreen) {
+    StartInWorkshop();
+    struct Case {
+        std::array<int, 4> abilities;
+        std::array<Color, 4> colors;
+    };
+    const Color white = colors::kWhite;
+    const Case cases[] = {{{30, 50, 50, 10}, {white, kMarkRed, white, kMarkGreen}},
+                          {{40, 40, 40, 40}, {kMarkGreen, white, white, white}},
+                          {{9, 8, 8, 9}, {kMarkRed, kMarkGreen, white, white}}};
+    const char* texts[] = {"mould/abtMould", "spiritAttach/abtSpiritAttach", "initiation/abtInitiation",
+                           "training/abtTraining"};
+    for (const Case& one : cases) {
+        SorcererController::instance->PreHireSummoner(1, [] { return CandidateDraw(); });
+        Summoner& candidate = *SorcererController::summDic.at(1);
+        std::tie(candidate.abtMould, candidate.abtSpiritAttach, candidate.abtInitiation, candidate.abtTraining) =
+            std::tuple_cat(one.abilities);
+        HireWin::Open({});
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            EXPECT_EQ(driver->Find(fmt::format("HireWindow/Abilities/{}", texts[i])).Get<Text>().color, one.colors[i])
+                << texts[i] << " of " << testing::PrintToString(one.abilities);
+        }
+        Ui().CloseWindow(WindowType::HireWindow);
+    }
+}
+
+TEST_F(StaffWindows, OnlyTheInfernoKingStandsInFlames) {
+    StartInWorkshop();
+    const std::pair<CandidateDraw, std::pair<bool, bool>> cases[] = {
+        {{.summLevel = 3}, {false, false}},
+        {{.isDiablo = true, .diabloId = 1}, {true, true}},
+        {{.isDiablo = true, .diabloId = 2}, {true, false}}};
+    for (const auto& [draw, looks] : cases) {
+        SorcererController::instance->PreHireSummoner(3, [&] { return draw; });
+        HireWin::Open({});
+        EXPECT_EQ(std::pair(driver->IsShowing("lordAura"), driver->IsShowing("effect_111")), looks) << draw.diabloId;
+        Ui().CloseWindow(WindowType::HireWindow);
+    }
 }
 
 TEST_F(StaffWindows, AHeldPlateDescribesItsOwnSkill) {
