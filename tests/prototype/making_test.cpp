@@ -6,6 +6,7 @@
 #include "prototype/game/year_reword.h"
 #include "prototype/prototype_test.h"
 #include "prototype/windows/making/bottom_window.h"
+#include "prototype/windows/making/give_make_window.h"
 #include "prototype/windows/making/result_windows.h"
 
 namespace fc::prototype {
@@ -92,6 +93,24 @@ TEST_F(PrototypeMaking, CandlesAreLitByQuartersAndRisenNumbersGoAway) {
     const Object& figure = Staff().Staff().front()->Self();
     EXPECT_FALSE(figure.TryFind("NoTimeEffectPostion(Clone)"));
     EXPECT_FALSE(figure.TryFind("bigfire(Clone)"));
+}
+
+TEST_F(PrototypeMaking, TheJudgesShowNoOldVerdictWhileTheScoreRises) {
+    const auto verdicts = [](size_t first, size_t last) {
+        std::vector<std::string> words;
+        for (size_t row = first; row <= last; ++row) words.push_back(DataManager::Instance().makeData.at(row).words);
+        return testing::AnyOfArray(words);
+    };
+    Window& judges = *Windows().OpenWindow(WindowID::GiveMakeWindow);
+    driver->Step(0.5);
+    EXPECT_THAT(TextOf("TotalMake"), verdicts(1, 5)) << "a score of 0";
+
+    judges.Close();
+    TextNumScroll::Instance()->attributes = {300, 300, 300, 300, 300, 0};
+    Windows().OpenWindow(WindowID::GiveMakeWindow);
+    EXPECT_EQ(TextOf("TotalMake"), "评委们正在交头接耳……");
+    driver->Step(20);
+    EXPECT_THAT(TextOf("TotalMake"), verdicts(26, 35)) << "a score of 96 to 272";
 }
 
 TEST_F(PrototypeMaking, AnEventHaltsTheWorkAndItsConfirmResumesOnlyARunningMaking) {

@@ -49,6 +49,10 @@ TEST_F(PrototypeStaff, ARefusedHireChangesNothing) {
     Wallet().coin = 900;
     Candidates().front().imgId = 7;
     Tap({"btnHireConfirm"});
+    Candidates().front().imgId = 1;
+    Candidates().front().name = "度玛";
+    Tap({"btnHireConfirm"});
+    EXPECT_EQ(TextOf("CommTip/Text"), "工坊里已经有一位同名的召唤师了！");
 
     EXPECT_EQ(std::tuple(Staff().Count(), Wallet().coin, Candidates().size()), std::tuple(1, 900, candidates));
     EXPECT_FALSE(driver->IsShowing("seat2"));
@@ -68,6 +72,7 @@ TEST_F(PrototypeStaff, TheCarouselOutlastsItsLastCandidateAndTheSeatsRunOut) {
     const int coin = Wallet().coin;
     Tap({"btnHireConfirm"});
     EXPECT_EQ(std::pair(Staff().Count(), Wallet().coin), std::pair(4, coin));
+    EXPECT_EQ(TextOf("CommTip/Text"), "四个座位都坐满了，先解雇一位吧！");
 }
 
 TEST_F(PrototypeStaff, TheLastMemberGoesOnlyWhenConfirmedAndTheGameGoesOn) {
@@ -120,6 +125,8 @@ TEST_F(PrototypeStaff, DiamondsAndPrestigeAreSpentOnlyWhenThereAreEnough) {
     EXPECT_EQ(TextOf("item_11/itemCost"), "花费5血钻");
     Tap({"item_11/btnBuy", "btnSure", "item_11/btnBuy"});
     EXPECT_EQ(std::tuple(Wallet().diamond, Wallet().coin, Wallet().materItemList.size()), std::tuple(4, 10000, 1u));
+    EXPECT_EQ(TextOf("CommTip/Text"), "金币或血钻不足！");
+    Tap({"CommTip/btnConfirm"});
 
     Tap({"btnMenu", "MenuWindow/btnResearch", "Undead/btnResearch", "Overtime/btnResearch"});
     EXPECT_EQ(TextOf("CommTip/Text"), "威望不足！");

@@ -13,6 +13,8 @@ namespace {
 /// The highest score of each bracket of verdicts but the last.
 constexpr int kBracketTops[] = {20, 40, 60, 80, 90, 99};
 constexpr int kVerdictsPerBracket = 5;
+/// What the sheet says while the score still rises, so that it never shows the last monster's verdict or nothing.
+constexpr char kDeliberation[] = "评委们正在交头接耳……";
 
 float StepSeconds(int count, float score) {
     if (count == 0) return 0.01f;
@@ -47,7 +49,7 @@ Routine TextNumScroll::ScrollText() {
     constexpr Vec2 kHop{0, 0.3f};
 
     auto& number = Find<Text>("Make1");
-    Find<Text>("TotalMake").Set("");
+    Find<Text>("TotalMake").Set(kDeliberation);
     DrawScore(kCharm);
     int count = 0;
     for (isScroll = true; isScroll; ++count) {

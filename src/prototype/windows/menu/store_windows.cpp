@@ -5,6 +5,7 @@
 #include "prototype/core/debug_helper.h"
 #include "prototype/core/event_trigger_listener.h"
 #include "prototype/game/player_item_manager.h"
+#include "prototype/windows/tips.h"
 #include "prototype/windows/window_manager.h"
 
 namespace fc::prototype {
@@ -55,7 +56,7 @@ bool MaterialItem::Pay() const {
 
 void MaterialItem::Buy() const {
     DebugHelper::Log("购买 {} {} {}", material.cost, material.name, material.effectName);
-    if (!Pay()) return DebugHelper::LogError("金币或血钻不足！");
+    if (!Pay()) return CommTip::Refuse("金币或血钻不足！");
     PlayerItemManager::Instance().materItemList.push_back(material);
     WindowManager::Instance().OpenWindow(WindowID::BuySuccessWindow);
 }

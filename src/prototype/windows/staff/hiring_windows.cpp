@@ -57,10 +57,13 @@ void HirePoolWindow::ShowEntry(int index) {
 void HirePoolWindow::Hire() {
     const SorcererConf* candidate = EntryAt(DataManager::Instance().sorcererData, Selected());
     if (!candidate) return DebugHelper::LogError("这批已经全招募了！");
+    SorcererManager& staff = SorcererManager::Instance();
+    if (staff.Count() >= SorcererManager::kLimtNum) return CommTip::Refuse("四个座位都坐满了，先解雇一位吧！");
+    if (staff.TryGetSorcerer(candidate->name)) return CommTip::Refuse("工坊里已经有一位同名的召唤师了！");
     PlayerItemManager& wallet = PlayerItemManager::Instance();
     if (wallet.coin < candidate->wages) return CommTip::Refuse("金币不足无法雇佣！");
 
-    const auto member = SorcererManager::Instance().CreateSorcererEx(*candidate);
+    const auto member = staff.CreateSorcererEx(*candidate);
     if (!member) return;
     wallet.MoneyReduce(member->wage, 0);
     if (const auto staffWindow = SorcerersWindow::Instance()) staffWindow->HireSorcerer(*member);
