@@ -58,6 +58,8 @@ void EndStaffBonusesAfter(int weeks) {
 void EffectTaked::EffectForced(const RandomEventInfo& event, Handle<Monstereak> monster) {
     for (const pnEventEffect& effect : event.pEffect) Influenced(effect, event, monster);
     if (event.durTime > 0 && !event.pEffect.empty()) EndStaffBonusesAfter(event.durTime);
+    // The coin that an event pays is stored at once, and so must be what it did to the monsters and the making.
+    GameController::SaveProgress();
 }
 
 void EffectTaked::ApplyEvent(const RandomEventInfo& event, Handle<Monstereak> monster) { EffectForced(event, monster); }
