@@ -22,7 +22,10 @@ void AfterWeeks(int weeks, Action action) {
 void ChangeHitPoints(Monstereak& monster, float percent) {
     LogInfo("入侵失血事件");
     if (const auto hud = FindScreen<BottomHudScreen>()) hud->ShakeUp();
-    if (const auto card = monster.Card()) card->HpChangeTween(monster.fhp, RaiseFactor(percent) * monster.fhp, false);
+    const float changed = RaiseFactor(percent) * monster.fhp;
+    if (const auto card = monster.Card()) card->HpChangeTween(monster.fhp, changed, false);
+    // At once rather than when the bar has moved, so that the save right after the event holds it.
+    monster.fhp = changed;
 }
 
 void ChangeAttribute(Monstereak& monster, Attribute attribute, float percent) {
