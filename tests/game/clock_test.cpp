@@ -38,6 +38,12 @@ TEST_F(Clock, AYearBringsTwoPayDaysAndTheAward) {
                 ElementsAre(WindowType::SalaryTableWin, WindowType::YearRewordTip, WindowType::SalaryTableWin));
     EXPECT_THAT(Ui().tips, ElementsAre(HasSubstr("发工资"), HasSubstr("发工资")));
     EXPECT_EQ(StoredSettings::GetInt("TotemTime", -1), 0);
+
+    Staff().FireSummoner(Employee());
+    PassWeeks(36);
+    EXPECT_EQ(Ui().opened.size(), 4u);
+    EXPECT_EQ(Ui().opened.back(), WindowType::YearRewordTip) << "nobody to pay, but the award all the same";
+    EXPECT_EQ(Ui().tips.size(), 2u);
 }
 
 TEST_F(Clock, AnyTimeEventsComeOnlyAfterTheTutorial) {

@@ -42,13 +42,15 @@ TEST_F(Effects, StaffBonusesLastTheirWeeks) {
     EXPECT_EQ(Summoner::getFireRateAdd, 0);
 }
 
-TEST_F(Effects, AnEventReachesItsMonsterOnlyWhileThatLives) {
-    const Handle<Monstereak> monster = SendOut();
+TEST_F(Effects, AnEventReachesItsMonsterOnlyWhileThatLivesAndIsSavedWithItsCoin) {
     const RandomEventInfo event =
         EventOf({{EffectTar::MonsterSpd, 0, 50}, {EffectTar::MonsterCurHp, 0, -25}, {EffectTar::RewardCoin, 300}});
-    EffectTaked::EffectForced(event, monster);
+    EffectTaked::EffectForced(event, SendOut());
+    Launch();
+    const Handle<Monstereak> monster = Monster();
     EXPECT_EQ(monster->spd, 30);
     EXPECT_FLOAT_EQ(monster->fhp, 15);
+    EXPECT_EQ(GameController::curCoin, 300);
 
     MonstereakController::DestroyMonstereak(*monster);
     EffectTaked::EffectForced(event, monster);

@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "game/ports/screen_state.h"
 #include "game/rules_fixture.h"
 
@@ -26,6 +27,32 @@ TEST_F(StaffRules, EveryLookOfTheTablesHasATemplateWithItsOwnPictures) {
     for (const auto& lord : ConfigController::ConfigDiabloMgr.ConfigList)
         create(lord.summonerType, SummonerInfo::kFemale);
     EXPECT_EQ(artNumbers.size(), 19u);
+}
+
+TEST_F(StaffRules, TheSceneGivesSevenBareNumberedSeatsAndNumberedTemplatesThatTakeTheDrawnLevel) {
+    std::set<int> artNumbers;
+    for (const Handle<Summoner>& look : Staff().Find("Looks").AllInChildren<Summoner>(true)) {
+        const std::string& name = look->Self().name;
+        EXPECT_NE(look->summLevel, 1) << name;
+        EXPECT_GT(NumberIn(name), 0) << name;
+        EXPECT_TRUE(artNumbers.insert(NumberIn(name)).second) << name;
+    }
+    EXPECT_EQ(artNumbers.size(), 20u);
+
+    Staff().AddSeats(5, 5);
+    std::set<int> seatNumbers;
+    for (int key = 1; key <= std::ssize(Staff().seats); ++key) {
+        const Object& seat = *Staff().seats[key - 1];
+        EXPECT_EQ(seat.ChildCount(), SorcererController::summHiredDic.contains(key) ? 1 : 0) << seat.name;
+        seatNumbers.insert(NumberIn(seat.name));
+    }
+    EXPECT_THAT(seatNumbers, ElementsAre(1, 2, 3, 4, 5, 6, 7));
+
+    // The pause takes a child of the pool with "SpBall" in its name for a ball that waits to be caught.
+    DrawCandidates(3);
+    for (const Handle<Object>& child : Staff().SumPool->Children()) {
+        EXPECT_THAT(child->name, Not(HasSubstr("SpBall")));
+    }
 }
 
 TEST_F(StaffRules, APoolHasDifferentLooksWhileItCanAndLeavesNobodyBehind) {

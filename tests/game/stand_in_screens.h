@@ -30,10 +30,8 @@ public:
     }
 
     void UpdateMonsterText() override {}
-    void HpChangeTween(float, float endV, bool) override {
-        monster->fhp = endV;
-        monster->isReborning = false;
-    }
+    /// The animation ends at once. The rules have set the hit points already.
+    void HpChangeTween(float, float, bool) override { monster->isReborning = false; }
     void ShowImgDead() override {}
 
     Handle<Monstereak> monster;

@@ -116,6 +116,10 @@ TEST_F(MakingTest, ABallCountsOnceAndTheBonusGoesIntoTheMaking) {
     driver->Find("BallCollectionEndWin/btnConfirm").Get<Button>().Click();
     EXPECT_EQ(Making::monstereakInfo.spd, spd + 6);
     EXPECT_FALSE(Ui().AnyFontableObjActive());
+    const auto& rows = ConfigController::ConfigPlayerMonsterMgr.ConfigList;
+    const auto slot = std::ranges::find(rows, true, &PlayerMonsterConfig::isOnHatch);
+    ASSERT_NE(slot, rows.end());
+    EXPECT_EQ(slot->spd, spd + 6) << "a kill right after the confirm keeps the bonus";
 }
 
 TEST_F(MakingTest, ADriftingBallBouncesInsideItsBox) {

@@ -22,7 +22,10 @@ void AfterWeeks(int weeks, Action action) {
 void ChangeHitPoints(Monstereak& monster, float percent) {
     LogInfo("入侵失血事件");
     if (const auto hud = FindScreen<BottomHudScreen>()) hud->ShakeUp();
-    if (const auto card = monster.Card()) card->HpChangeTween(monster.fhp, RaiseFactor(percent) * monster.fhp, false);
+    const float changed = RaiseFactor(percent) * monster.fhp;
+    if (const auto card = monster.Card()) card->HpChangeTween(monster.fhp, changed, false);
+    // At once rather than when the bar has moved, so that the save right after the event holds it.
+    monster.fhp = changed;
 }
 
 void ChangeAttribute(Monstereak& monster, Attribute attribute, float percent) {
@@ -58,6 +61,8 @@ void EndStaffBonusesAfter(int weeks) {
 void EffectTaked::EffectForced(const RandomEventInfo& event, Handle<Monstereak> monster) {
     for (const pnEventEffect& effect : event.pEffect) Influenced(effect, event, monster);
     if (event.durTime > 0 && !event.pEffect.empty()) EndStaffBonusesAfter(event.durTime);
+    // The coin that an event pays is stored at once, and so must be what it did to the monsters and the making.
+    GameController::SaveProgress();
 }
 
 void EffectTaked::ApplyEvent(const RandomEventInfo& event, Handle<Monstereak> monster) { EffectForced(event, monster); }

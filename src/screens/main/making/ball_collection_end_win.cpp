@@ -49,6 +49,7 @@ void BallCollectionEndWin::OnEnable() {
 void BallCollectionEndWin::Confirm() const {
     TimeController::isStop = false;
     Ui().AttributesInfoUpdate(bonuses);
+    Making::Save();
     Ui().CloseWindow(WindowType::BallCollectionEndWin);
 }
 
