@@ -88,6 +88,32 @@ void ShowMenuLesson(WorkshopTest& game) {
     game.TapWhenReady("btnMenu");
 }
 
+/// The guide's longest line, on the way to the end of the tutorial.
+void ShowClosingLines(WorkshopTest& game) {
+    game.save.tutorial = GuidState::AfterResearch;
+    game.StartInWorkshop();
+    game.TapWhenReady(kBubble);
+}
+
+void ShowGreeting(WorkshopTest& game) {
+    game.save.tutorial = GuidState::NewGamePlus;
+    game.StartInWorkshop();
+    game.Play().Step(1);
+}
+
+/// The news that an incursion's end may bring, all at once, as the copies of the dialog lie over each other.
+void ShowNews(WorkshopTest& game) {
+    game.StartInWorkshop();
+    Ui().ShowMspTips(Tr("魔神大人！有新的怪兽个性可以研究啦！"));
+    Ui().ShowMraceTips(ConfigController::GetMonsterRaceByIdx(2) + Tr("可以研究啦"));
+    Ui().ShowTarMapTips(ConfigController::GetTarByTarkingdomId(2) + Tr("已解锁"));
+}
+
+void ShowRevival(WorkshopTest& game) {
+    game.StartInWorkshop();
+    Ui().ShowMskillTips("小毛" + Tr("发动复活技能"), {});
+}
+
 void ShowQuestion(WorkshopTest& game) {
     game.StartInWorkshop();
     Ui().ShowTips(Tr("恭喜大魔神！您已消灭当前所有的地区，要开启新的周目吗？新的周目中，所有地区的防御都将提升"), true,
@@ -119,10 +145,13 @@ CHECK_WINDOW_LAYOUTS(Workshop, {"Title", "LogoWindow", ShowTitle}, {"Story", "Co
                      {"Cards", "Cards", ShowCardsDuringAMaking}, {"Skill", "SkillInfoPanel", ShowSkill},
                      {"Naming", "nameField", ShowNaming}, {"CreateLesson", "btnCreate", ShowCreateLesson},
                      {"MenuLesson", "btnResearch", ShowMenuLesson},
+                     {"ClosingLines", "GuidWindow/btnDialog", ShowClosingLines},
+                     {"Greeting", "GuidWindow/btnDialog", ShowGreeting},
                      {"Menu", "MenuWindow", Opening(WindowType::MenuWindow)},
                      {"Settings", "SettingWindow", Opening(WindowType::SettingWindow)},
                      {"Note", "SmallTip", Opening(WindowType::SmallTip)}, {"Question", "TipsWindow", ShowQuestion},
-                     {"Fame", "BragAboutTip", ShowFame}, {"Offer", "AdsPanel", ShowOffer});
+                     {"Fame", "BragAboutTip", ShowFame}, {"News", "TarMapTip", ShowNews},
+                     {"Revival", "MskillTip", ShowRevival}, {"Offer", "AdsPanel", ShowOffer});
 
 using GuideLines = InBothLanguages<WorkshopTest>;
 INSTANTIATE_IN_BOTH_LANGUAGES(GuideLines);
