@@ -2,9 +2,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <regex>
 #include <set>
 
 #include "common/dictionary_xml.h"
+#include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
@@ -56,6 +58,15 @@ Texts KeysOf(const auto& table) { return ColumnOf(table.ConfigList, &IModel::Nic
 Texts Races() { return KeysOf(Tables::ConfigMonsterLockerMgr); }
 Texts Zones() { return KeysOf(Tables::ConfigTarkingdomMgr); }
 Texts Personalities() { return KeysOf(Tables::ConfigMspLockerMgr); }
+
+/// The personalities of a race's five grades of combination, best first.
+Texts CombinationsOf(const MonsterLockerConfig& race) {
+    Texts all;
+    for (const Texts& combo : {race.bestCombo, race.betterCombo, race.betterLessCombo, race.baseCombo, race.badCombo}) {
+        all.insert(all.end(), combo.begin(), combo.end());
+    }
+    return all;
+}
 
 auto Between(auto low, auto high) { return AllOf(Ge(low), Le(high)); }
 auto IsPool() { return AllOf(Not(IsEmpty()), Each(Not(IsEmpty()))); }
@@ -137,8 +148,10 @@ void CheckRaces() {
         EXPECT_THAT((std::array{race.imgIdBornCounts, race.imgIdCurLevel}), Each(std::vector<int>(kPicturesPerRace)));
         for (const Texts& combo :
              {race.bestCombo, race.betterCombo, race.betterLessCombo, race.baseCombo, race.badCombo}) {
-            EXPECT_THAT(combo, IsSubsetOf(Personalities()));
+            EXPECT_THAT(combo, AllOf(Not(IsEmpty()), IsSubsetOf(Personalities())));
         }
+        // A personality in two lists would only ever count for the better one.
+        EXPECT_THAT(CombinationsOf(race), AreDistinct());
     });
 
     for (const Texts& keys : {KeysOf(Tables::ConfigMonNameMgr), KeysOf(Tables::ConfigYrMonNameMgr),
@@ -160,11 +173,20 @@ void CheckPersonalities() {
         EXPECT_NE(row.sizeName_en, "");
         EXPECT_THAT(keys, testing::Contains(HasSubstr(row.NickName)).Times(1));
         EXPECT_THAT(row.effectTars, IsEmpty()) << "no rule applies them";
+        // Personalities act through the races' combinations alone.
+        const auto isCombined = [&](const MonsterLockerConfig& race) {
+            return std::ranges::count(CombinationsOf(race), row.NickName) > 0;
+        };
+        EXPECT_TRUE(std::ranges::any_of(Tables::ConfigMonsterLockerMgr.ConfigList, isCombined));
     });
 }
 
 void CheckPlans() {
     EXPECT_THAT(KeysOf(Tables::ConfigMsizeLockerMgr), testing::UnorderedElementsAre("Big", "Mid", "Small"));
+    ForEachRow(Tables::ConfigMsizeLockerMgr, [](const MsizeLockerConfig& size) {
+        EXPECT_EQ(NameOf(size.mSize), size.NickName);
+        EXPECT_THAT((Texts{size.sizeName_cns, size.sizeName_en}), IsPool());
+    });
     EXPECT_THAT(KeysOf(Tables::ConfigStrengthenMgr), AllOf(SizeIs(Ge(5)), AreDistinct()));
     EXPECT_EQ(Tables::GetStrengthenNameByIdx(1), Tr("标准制造"));
     EXPECT_THAT(Tr("标准制造"), AnyOf("标准制造", "標準製造")) << "the converter needs its corrections";
@@ -180,6 +202,7 @@ void CheckPlans() {
     ForEachRow(Tables::ConfigStrengthenMgr, [&](const StrengthenConfig& method) {
         EXPECT_THAT(method.effectTars,
                     AllOf(SizeIs(method.effectValues.size()), Each(IsAttributeOr({Exp, MonsterAll, MakingSpeed}))));
+        EXPECT_THAT(method.pricePrec, AllOf(IsWhole(), Ge(0))) << "a surcharge in percent";
         EXPECT_LE((race + personality) * (1 + method.pricePrec / 100), 15000) << "the dearest opening plan";
     });
 }
@@ -200,6 +223,13 @@ void CheckNewGame() {
     EXPECT_THAT(first.levelUpPrice, SizeIs(9));
     EXPECT_EQ(first.skill_A.has_value(), row.skillTableId_A != 0);
     EXPECT_EQ(first.skill_B.has_value(), row.skillTableId_B != 0);
+    // The shipped skills are stored as they would be drawn, each at a position that its row allows.
+    if (first.skill_A) {
+        EXPECT_THAT(Tables::GetSkillIDListInPos(row.skillLevel_A, 1), testing::Contains(row.skillTableId_A));
+    }
+    if (first.skill_B) {
+        EXPECT_THAT(Tables::GetSkillIDListInPos(row.skillLevel_B, 2), testing::Contains(row.skillTableId_B));
+    }
 
     EXPECT_THAT(ColumnOf(Tables::ConfigPlayerMaterialMgr.ConfigList, &PlayerMaterialConfig::idxInMaterial),
                 ElementsAre(0));
@@ -223,7 +253,10 @@ void CheckVocation(const VocationConfig& row) {
 }
 
 void CheckCandidates() {
-    ForEachRow(Tables::ConfigSummAttributesMgr, CheckVocation);
+    ForEachRow(Tables::ConfigSummAttributesMgr, [](const SummAttributesModel& row) {
+        CheckVocation(row);
+        EXPECT_THAT(row.attributeup, IsRangeFromOne());
+    });
     for (int level = 1; level <= 5; ++level) {
         std::set<SummonerType> types;
         for (int id = 4 * level - 3; id < 4 * level; ++id) {
@@ -233,7 +266,9 @@ void CheckCandidates() {
         EXPECT_THAT(types, AllOf(SizeIs(Ge(2)), Each(Between(SummonerType::Pagan, SummonerType::SCHOLAR)))) << level;
     }
     for (const auto* names : {&Tables::ConfigSummNameMgr, &Tables::ConfigSummonerNameFemaleMgr}) {
-        EXPECT_THAT(ColumnOf(names->ConfigList, &SummNameConfig::firstName), AllOf(SizeIs(Ge(40)), IsPool()));
+        for (auto column : {&SummNameConfig::firstName, &SummNameConfig::lastName}) {
+            EXPECT_THAT(ColumnOf(names->ConfigList, column), AllOf(SizeIs(Ge(40)), IsPool(), AreDistinct()));
+        }
     }
 }
 
@@ -256,8 +291,17 @@ void CheckDemonLords() {
 void CheckDescriptions() {
     const auto& rows = Tables::ConfigSummDescMgr.ConfigList;
     EXPECT_EQ(ColumnOf(rows, &IModel::ID), kArtNumbers);
-    EXPECT_THAT(ColumnOf(rows, &SummDescConfig::desc_C), AreDistinct());
-    EXPECT_THAT(ColumnOf(rows, &SummDescConfig::mainDesc_1), AreDistinct());
+    // Each look speaks for itself; only the few words before its name may be another's.
+    std::map<std::string, int> looksSaying;
+    for (const SummDescConfig& row : rows) {
+        std::set<std::string> lines;
+        for (const Texts& pool : {row.desc_A, row.desc_C, row.desc_D, row.desc_E, row.desc_F, row.mainDesc_1,
+                                  row.mainDesc_2, row.mainDesc_3, row.mainDesc_4}) {
+            lines.insert(pool.begin(), pool.end());
+        }
+        for (const std::string& line : lines) ++looksSaying[line];
+    }
+    for (const auto& [line, looks] : looksSaying) EXPECT_EQ(looks, 1) << line;
     ForEachRow(Tables::ConfigSummDescMgr, [](const SummDescConfig& row) {
         EXPECT_THAT((std::array{row.desc_A, row.desc_B, row.desc_C, row.desc_D, row.desc_E, row.desc_F}),
                     Each(Not(IsEmpty())));
@@ -269,13 +313,19 @@ void CheckDescriptions() {
 }
 
 void CheckSkills() {
+    // A monster keeps one coin bonus and one prestige bonus, its second skill's over its first: each must come from
+    // one position only.
+    std::map<EffectTar, std::set<int>> bonusPositions;
     for (SkillLevel grade : kGrades) {
         for (int pos : {1, 2}) EXPECT_THAT(Tables::GetSkillIDListInPos(grade, pos), Not(IsEmpty())) << NameOf(grade);
     }
     for (const auto* table : {&Tables::ConfigSkillAMgr, &Tables::ConfigSkillBMgr, &Tables::ConfigSkillCMgr,
                               &Tables::ConfigSkillDMgr, &Tables::ConfigSkillSMgr}) {
         EXPECT_GE(table->Count(), 6) << table->shippedName;
-        ForEachRow(*table, [](const GradedSkillConfig& skill) {
+        ForEachRow(*table, [&](const GradedSkillConfig& skill) {
+            for (EffectTar bonus : {RewardCoin, RewardPrestige}) {
+                if (std::ranges::count(skill.effectTars, bonus) > 0) bonusPositions[bonus].insert(skill.posLimt);
+            }
             EXPECT_THAT(skill.rate, IsWeight());
             EXPECT_THAT(skill.rate_s, Between(1, 100));
             EXPECT_EQ(skill.durTime, 0);
@@ -286,6 +336,9 @@ void CheckSkills() {
                 EXPECT_THAT(skill.effectTars, AllOf(Not(IsEmpty()), Each(IsAttributeOr({RewardCoin, RewardPrestige}))));
             }
         });
+    }
+    for (const auto& [bonus, positions] : bonusPositions) {
+        EXPECT_THAT(positions, AnyOf(ElementsAre(1), ElementsAre(2))) << "effect " << static_cast<int>(bonus);
     }
 }
 
@@ -298,7 +351,7 @@ void CheckStores() {
     EXPECT_THAT(KeysOf(Tables::ConfigMaterialMgr), AreDistinct());
     ForEachRow(Tables::ConfigMaterialMgr, [](const MaterialConfig& material) {
         EXPECT_EQ(material.materialName, material.NickName);
-        EXPECT_THAT(material.pEffectZone, AllOf(SizeIs(material.pMaterialEffectList.size()), Each(IsOrdered())));
+        EXPECT_THAT(material.pEffectZone, AllOf(SizeIs(material.pMaterialEffectList.size()), Each(IsRangeFromOne())));
         EXPECT_THAT(material.nMaterialEffectList, IsEmpty()) << "no rule applies them";
         EXPECT_GE(material.remainingLimt, 1);
     });
@@ -314,19 +367,68 @@ void CheckStores() {
     });
 }
 
-void CheckEvent(const EventConfig& event) {
+/// The fire-chance bonus of an event lasts this long, whatever its row says.
+constexpr int kRampageWeeks = 3;
+
+/// The figures that an event's description states in its closing brackets: each effect's, then the weeks it lasts.
+Texts FiguresIn(const std::string& description) {
+    const std::string effects = description.substr(std::min(description.rfind("（"), description.size()));
+    Texts figures;
+    const std::regex figure("[+-]?[0-9]+");
+    for (auto match = std::sregex_iterator(effects.begin(), effects.end(), figure); match != std::sregex_iterator();
+         ++match) {
+        figures.push_back(match->str());
+    }
+    return figures;
+}
+
+/// The figures that the rules apply for an event.
+Texts FiguresOf(const EventConfig& event) {
+    Texts figures;
+    for (size_t i = 0; i < event.pEfTarList.size(); ++i) {
+        if (event.pEfTarList[i] == RampageRate) continue;
+        const FloatPair range = event.pEfTarList[i] == RewardCoin ? event.pEffectZone[i] : event.effectPecValue[i];
+        figures.push_back(fmt::format("{:+d}", ToInt(range.x)));
+    }
+    if (event.durTime > 0) figures.push_back(std::to_string(event.durTime));
+    return figures;
+}
+
+/// Making events have no monster in the field to act on, and nothing keeps an attribute change of an event at any
+/// time.
+std::vector<EffectTar> EffectsOfPhase(RandomEventType phase) {
+    std::vector<EffectTar> effects{Mould, SpiritAttach, Initiation, Training, RewardCoin, ZoneDefence, RampageRate};
+    if (phase != RandomEventType::GlobalPhase) {
+        for (EffectTar attribute : {MonsterHp, MonsterAtk, MonsterDef, MonsterInt, MonsterSpd, MonsterCharm}) {
+            effects.push_back(attribute);
+        }
+    }
+    if (phase == RandomEventType::IncursionPhase) effects.push_back(MonsterCurHp);
+    return effects;
+}
+
+void CheckEvent(RandomEventType phase, const EventConfig& event) {
     EXPECT_THAT(event.rate, IsWeight());
     EXPECT_THAT(event.mkind, AnyOf("", AnyOfArray(Races())));
     EXPECT_THAT(event.nEfTarList, IsEmpty()) << "no rule applies them";
-    EXPECT_THAT(event.pEfTarList,
-                AllOf(Not(IsEmpty()), Each(IsAttributeOr({Mould, SpiritAttach, Initiation, Training, RewardCoin,
-                                                          ZoneDefence, MonsterCurHp, RampageRate}))));
+    EXPECT_THAT(event.pEfTarList, AllOf(Not(IsEmpty()), Each(AnyOfArray(EffectsOfPhase(phase)))));
     EXPECT_THAT((std::array{event.effectPecValue, event.pEffectZone}),
                 Each(AllOf(SizeIs(event.pEfTarList.size()), Each(IsOrdered()))));
-    for (EffectTar target : event.pEfTarList) {
+    for (size_t i = 0; i < event.pEfTarList.size(); ++i) {
+        const EffectTar target = event.pEfTarList[i];
         const bool wearsOff = target == ZoneDefence || std::ranges::count(kAbilities, target) > 0;
         EXPECT_TRUE(!wearsOff || event.durTime > 0);
         EXPECT_TRUE(target != ZoneDefence || !event.tarkingdom.empty());
+        EXPECT_TRUE(target != RampageRate || event.durTime == kRampageWeeks);
+        // The description states one figure for each effect.
+        EXPECT_EQ(event.effectPecValue[i].x, event.effectPecValue[i].y);
+        EXPECT_EQ(event.pEffectZone[i].x, event.pEffectZone[i].y);
+    }
+    EXPECT_THAT(event.eventDesc, testing::EndsWith("）"));
+    EXPECT_EQ(FiguresIn(event.eventDesc), FiguresOf(event)) << event.eventDesc;
+    // Only an incursion has a zone to put in place of the mark.
+    if (phase != RandomEventType::IncursionPhase) {
+        EXPECT_THAT(event.eventDesc, Not(HasSubstr("_")));
     }
     EXPECT_THAT(event.tarkingdom, AnyOf("", AnyOfArray(Zones())));
 }
@@ -335,9 +437,10 @@ void CheckEvents() {
     EXPECT_THAT(
         (std::array{Tables::GetEventsHatchCount(), Tables::GetEventsIncursionCount(), Tables::GetEventsAllTimeCount()}),
         Each(Ge(12)));
-    ForEachRow(Tables::ConfigEventsHatchMgr, CheckEvent);
-    ForEachRow(Tables::ConfigEventsIncursionMgr, CheckEvent);
-    ForEachRow(Tables::ConfigEventsAllTimeMgr, CheckEvent);
+    using enum RandomEventType;
+    ForEachRow(Tables::ConfigEventsHatchMgr, [](const EventConfig& row) { CheckEvent(MakingPhase, row); });
+    ForEachRow(Tables::ConfigEventsIncursionMgr, [](const EventConfig& row) { CheckEvent(IncursionPhase, row); });
+    ForEachRow(Tables::ConfigEventsAllTimeMgr, [](const EventConfig& row) { CheckEvent(GlobalPhase, row); });
 
     EXPECT_THAT(KeysOf(Tables::ConfigWEncounterMgr), AllOf(SizeIs(Ge(8)), IsPool(), AreDistinct()));
     EXPECT_THAT(ColumnOf(Tables::ConfigWEncounterMgr.ConfigList, &WEncounterConfig::nameList), Each(IsPool()));
@@ -352,14 +455,16 @@ void CheckVerdictsAndEndings() {
     }
     EXPECT_EQ(Tables::ConfigMonsEffectLevelMgr.Count(), 5);
 
-    EXPECT_GE(Tables::ConfigMonsDeathAndWinMgr.Count(), 8);
     EXPECT_THAT((std::array{Tables::GetMonsDeathDescIdxNormal(), Tables::GetMonsWinDescIdxNormal(),
                             Tables::GetMonsWinDescIdxLucky()}),
                 Each(Not(IsEmpty())));
+    EXPECT_GE(Tables::GetMonsDeathDescIdxNormal().size() + Tables::GetMonsDeathDescIdxPunished().size(), 8u);
+    EXPECT_GE(Tables::GetMonsWinDescIdxNormal().size() + Tables::GetMonsWinDescIdxLucky().size(), 8u);
     ForEachRow(Tables::ConfigMonsDeathAndWinMgr, [](const MonsDeathAndWinConfig& row) {
         // A text that is left out is not empty: it is the default.
         EXPECT_NE(row.howDie, MonsDeathAndWinConfig().howDie);
         EXPECT_NE(row.howWin, MonsDeathAndWinConfig().howWin);
+        EXPECT_THAT(row.howDie, Not(HasSubstr("_"))) << "a death is told without the name";
     });
 }
 
@@ -379,6 +484,9 @@ void CheckAwards() {
         EXPECT_THAT((std::array{rival.sumTopMonsName, rival.wAfReword_sum, rival.chrTopMonsName, rival.wAfReword_chr,
                                 rival.killLowMonsName, rival.wAfReword_kl, rival.killTopMonsName, rival.wAfReword_kt}),
                     Each(IsPool()));
+        // The ceremony fills the names of winner and monster with nothing.
+        EXPECT_THAT((std::array{rival.wAfReword_sum, rival.wAfReword_chr, rival.wAfReword_kl, rival.wAfReword_kt}),
+                    Each(Each(Not(HasSubstr("//")))));
     });
 }
 
