@@ -158,6 +158,10 @@ void CheckRaces() {
                               KeysOf(Tables::ConfigMEncounterMgr), KeysOf(Tables::ConfigMonsterPriceMgr)}) {
         EXPECT_THAT(keys, UnorderedElementsAreArray(races));
     }
+    for (const std::string& race : races) {
+        // Plans are all of the middle size, and cost what the race table says.
+        EXPECT_EQ(Tables::GetMonsPriceByMkind(race, Msize::Mid), Tables::GetMRacePrice(race)) << race;
+    }
     ForEachRow(Tables::ConfigMonNameMgr, [](const MonNameConfig& row) {
         EXPECT_THAT((std::array{row.mNameFirst, row.mNameLast}), Each(IsPool()));
     });
@@ -494,9 +498,28 @@ void CheckLore() {
     const LanguageConfig& names = Tables::languageConfig;
     EXPECT_EQ(names.monsRaceNameList_Cn, Races());
     EXPECT_EQ(names.monsSpList, Personalities());
+    EXPECT_EQ(names.monsRaceIdList, ColumnOf(Tables::ConfigMonsterLockerMgr.ConfigList, &IModel::ID));
+    EXPECT_EQ(names.monsSpIdList, ColumnOf(Tables::ConfigMspLockerMgr.ConfigList, &IModel::ID));
     EXPECT_EQ(ColumnOf(names.monsTarConfigList, &MonsTarConfig::monsTar), Zones());
     EXPECT_THAT((std::array{names.monsGiftList_Cn, names.monsGiftList_En}), Each(SizeIs(6)));
     EXPECT_THAT(names.monsRaceList, AllOf(SizeIs(Races().size()), AreDistinct()));
+    // The name lists say what the tables say, in both languages.
+    const auto& races = Tables::ConfigMonsterLockerMgr.ConfigList;
+    const auto& personalities = Tables::ConfigMspLockerMgr.ConfigList;
+    EXPECT_EQ(names.monsRaceNameList_En, ColumnOf(races, &MonsterLockerConfig::raceName_en));
+    EXPECT_EQ(names.monsSpNameList_Cn, ColumnOf(personalities, &MspLockerConfig::sizeName_cns));
+    EXPECT_EQ(names.monsSpNameList_En, ColumnOf(personalities, &MspLockerConfig::sizeName_en));
+    const auto& zones = Tables::ConfigTarkingdomMgr.ConfigList;
+    ASSERT_EQ(names.monsTarConfigList.size(), zones.size());
+    for (size_t index = 0; index < zones.size(); ++index) {
+        const MonsTarConfig& entry = names.monsTarConfigList[index];
+        const TatkingdomConfig& zone = zones[index];
+        EXPECT_EQ(entry.monsTarId, zone.ID);
+        EXPECT_EQ(std::tie(entry.monsTarName_Cn, entry.monsTarName_En, entry.monsTarDefName_Cn, entry.monsTarDefVis_Cn),
+                  std::tie(zone.name_cns, zone.name_en, zone.defMracesName, zone.defMraceVisable));
+        EXPECT_THAT(entry.monsTarDefVis_En, AllOf(SizeIs(zone.defMraceVisable.size()), Each(Not(IsEmpty()))));
+        EXPECT_NE(entry.monsTarDefName_En, "");
+    }
 
     std::vector<std::string> pictureIds;
     ForEachRow(Tables::ConfigMonsterLockerMgr, [&](const MonsterLockerConfig& race) {
