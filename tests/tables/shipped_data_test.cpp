@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 
@@ -82,23 +83,27 @@ auto IsAttributeOr(std::vector<EffectTar> others) {
     return AnyOf(Between(MonsterHp, MonsterCharm), AnyOfArray(others));
 }
 
-std::set<std::string> MemberNamesIn(const std::string& json) {
-    const std::vector<std::string_view> pieces = Split(json, '"');
-    std::set<std::string> names;
-    for (size_t index = 1; index < pieces.size(); ++index) {
-        if (pieces[index].starts_with(':')) names.emplace(pieces[index - 1]);
+/// The member names of each row of a table file.
+std::vector<std::set<std::string>> RowMembersIn(const std::string& file) {
+    std::vector<std::set<std::string>> rows;
+    const nlohmann::json table = nlohmann::json::parse(*Files::Read(file));
+    for (const auto& row : table.at("ConfigList")) {
+        std::set<std::string> names;
+        for (const auto& member : row.items()) names.insert(member.key());
+        rows.push_back(std::move(names));
     }
-    return names;
+    return rows;
 }
 
 void CheckFiles() {
     const TempFolder plain;
     for (const TableFile* table : Tables::AllTables()) {
-        // The reader passes over a mistyped member in silence, but the writer then leaves it out.
+        // The reader passes over a mistyped member in silence, and a member left out takes a default, which for a
+        // text is seldom empty: every row names every member.
         table->SaveTo(plain.Path() / "table");
-        EXPECT_THAT(MemberNamesIn(*Files::Read(table->DataRoot())),
-                    IsSubsetOf(MemberNamesIn(*Files::Read(plain.Path() / "table"))))
-            << table->shippedName;
+        const auto written = RowMembersIn(plain.Path() / "table");
+        if (written.empty()) continue;
+        EXPECT_THAT(RowMembersIn(table->DataRoot()), Each(written[0])) << table->shippedName;
     }
     const auto checkIds = [](const auto& table) {
         if (&table == static_cast<const TableFile*>(&Tables::ConfigSummDescMgr)) return;
