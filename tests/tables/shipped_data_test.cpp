@@ -129,6 +129,15 @@ void CheckZones() {
         EXPECT_THAT(zone.defineValue, Between(0, 999));
         EXPECT_THAT(zone.defMraces, IsSubsetOf(Races()));
         EXPECT_THAT(zone.weakness, IsSubsetOf(Races()));
+        // The defences are percentages off the kills, and what shows names them. A weakness changes no number: its
+        // text only names a race that the zone has no defence against.
+        EXPECT_THAT(zone.defMraceValues, Each(Between(0, 100)));
+        EXPECT_EQ(zone.defMraceVisable, zone.defMraces);
+        EXPECT_THAT(zone.weakValues, Each(0)) << "no rule applies them";
+        EXPECT_THAT(zone.weakness, Each(Not(AnyOfArray(zone.defMraces))));
+        for (size_t i = 0; i < std::min(zone.weakness.size(), zone.weaknessVisable.size()); ++i) {
+            EXPECT_THAT(zone.weaknessVisable[i], HasSubstr(zone.weakness[i]));
+        }
         EXPECT_THAT((std::array{zone.defMraceValues.size(), zone.defMraceUnlocks.size(), zone.defMraceVisable.size()}),
                     Each(zone.defMraces.size()));
         EXPECT_THAT((std::array{zone.weakValues.size(), zone.weaknessUnlocks.size(), zone.weaknessVisable.size()}),
