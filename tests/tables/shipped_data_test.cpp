@@ -293,7 +293,11 @@ void CheckCandidates() {
 void CheckDemonLords() {
     EXPECT_THAT(Tables::GetUnHiredId(), ElementsAre(1, 2, 3));
     EXPECT_THAT(KeysOf(Tables::ConfigDiabloMgr), AllOf(IsPool(), AreDistinct()));
-    EXPECT_EQ(Tables::ConfigSkillDiabloMgr.Count(), 7);
+    // The rules know the lords' skills by their rows, in the order of `SkillType`.
+    EXPECT_THAT(ColumnOf(Tables::ConfigSkillDiabloMgr.ConfigList, &SkillDiabloConfig::skillName),
+                ElementsAre(AnyOf("魔王威压", "魔王威壓"), AnyOf("物竞天择", "物競天擇"), "焦土政策",
+                            AnyOf("唯我乐园", "唯我樂園"), AnyOf("横征暴敛", "橫徵暴斂"), "饕食天下",
+                            AnyOf("倾世魅影", "傾世魅影")));
     ForEachRow(Tables::ConfigDiabloMgr, [](const DiabloConfig& lord) {
         CheckVocation(lord);
         EXPECT_THAT(lord.showRate, IsWeight());
