@@ -187,6 +187,7 @@ void CheckPersonalities() {
     EXPECT_GE(Tables::GetMspUnlockedCount(), 4);
     ForEachRow(Tables::ConfigMspLockerMgr, [&](const MspLockerConfig& row) {
         EXPECT_THAT(row.level, Between(MspLevel::D, MspLevel::S));
+        EXPECT_EQ(row.price, Tables::GetMspPrice(row.NickName)) << "a plan charges by the grade";
         EXPECT_EQ(row.sizeName_cns, row.NickName);
         EXPECT_NE(row.sizeName_en, "");
         EXPECT_THAT(keys, testing::Contains(HasSubstr(row.NickName)).Times(1));
@@ -386,6 +387,8 @@ void CheckStores() {
     ForEachRow(Tables::ConfigSkillMgr, [](const SkillConfig& book) {
         EXPECT_THAT(book.skillPos, AnyOf(1, 2));
         EXPECT_NE(book.pricePrestige > 0, book.priceDiamond > 0) << "a book has one price";
+        // A book draws its grade evenly, whatever its weights say.
+        EXPECT_THAT(book.rateList, AllOf(SizeIs(book.skillLevels.size()), Each(book.rateList.at(0))));
     });
 }
 
