@@ -127,8 +127,9 @@ void CheckZones() {
         EXPECT_THAT(zone.populationStart, AllOf(Ge(1), zone.population));
         EXPECT_THAT(zone.willUnlock, Between(1, 100));
         EXPECT_THAT(zone.defineValue, Between(0, 999));
-        EXPECT_THAT(zone.defMraces, IsSubsetOf(Races()));
-        EXPECT_THAT(zone.weakness, IsSubsetOf(Races()));
+        // Only the first defence against a race counts.
+        EXPECT_THAT(zone.defMraces, AllOf(IsSubsetOf(Races()), AreDistinct()));
+        EXPECT_THAT(zone.weakness, AllOf(IsSubsetOf(Races()), AreDistinct()));
         // The defences are percentages off the kills, and what shows names them. A weakness changes no number: its
         // text only names a race that the zone has no defence against.
         EXPECT_THAT(zone.defMraceValues, Each(Between(0, 100)));
