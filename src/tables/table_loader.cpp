@@ -33,7 +33,7 @@ StartError UnwritableUserFile(const TableFile& table) {
 
 void RequireKey() {
     if (SKPTool::HasKey()) return;
-    throw StartError("The build setting TableKey must have 32 characters.", Tr("存档密钥设置有误，无法开始游戏。"));
+    throw StartError("The build setting TableKey must be 32 decimal digits.", Tr("存档密钥设置有误，无法开始游戏。"));
 }
 
 /// Whether more of the saved keys are those of `language`'s table set than of the set in use.

@@ -120,10 +120,12 @@ TEST_F(Loading, AnotherKeySetsAsideWhatWasWrittenAndAnUnfitKeyStopsTheStart) {
     for (const TableFile* table : Tables::AllTables()) table->Save();
     const auto saved = FilesIn(folder.Path());
 
-    platform::BuildSettings::Overlay(R"({"TableKey": "short"})");
-    EXPECT_THAT(Tables::FindStartProblem(), Optional(HasSubstr("TableKey")));
-    EXPECT_FALSE(LoadTables());
-    EXPECT_TRUE(FilesIn(folder.Path()) == saved);
+    for (const char* unfit : {R"({"TableKey": "short"})", R"({"TableKey": "7777777777777777777777777777777x"})"}) {
+        platform::BuildSettings::Overlay(unfit);
+        EXPECT_THAT(Tables::FindStartProblem(), Optional(HasSubstr("TableKey")));
+        EXPECT_FALSE(LoadTables());
+        EXPECT_TRUE(FilesIn(folder.Path()) == saved);
+    }
 
     platform::BuildSettings::Overlay(R"({"TableKey": "77777777777777777777777777777777"})");
     ASSERT_TRUE(LoadTables());

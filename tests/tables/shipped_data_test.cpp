@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <regex>
 #include <set>
 
 #include "common/dictionary_xml.h"
+#include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/resources.h"
@@ -57,6 +60,15 @@ Texts Races() { return KeysOf(Tables::ConfigMonsterLockerMgr); }
 Texts Zones() { return KeysOf(Tables::ConfigTarkingdomMgr); }
 Texts Personalities() { return KeysOf(Tables::ConfigMspLockerMgr); }
 
+/// The personalities of a race's five grades of combination, best first.
+Texts CombinationsOf(const MonsterLockerConfig& race) {
+    Texts all;
+    for (const Texts& combo : {race.bestCombo, race.betterCombo, race.betterLessCombo, race.baseCombo, race.badCombo}) {
+        all.insert(all.end(), combo.begin(), combo.end());
+    }
+    return all;
+}
+
 auto Between(auto low, auto high) { return AllOf(Ge(low), Le(high)); }
 auto IsPool() { return AllOf(Not(IsEmpty()), Each(Not(IsEmpty()))); }
 
@@ -71,23 +83,27 @@ auto IsAttributeOr(std::vector<EffectTar> others) {
     return AnyOf(Between(MonsterHp, MonsterCharm), AnyOfArray(others));
 }
 
-std::set<std::string> MemberNamesIn(const std::string& json) {
-    const std::vector<std::string_view> pieces = Split(json, '"');
-    std::set<std::string> names;
-    for (size_t index = 1; index < pieces.size(); ++index) {
-        if (pieces[index].starts_with(':')) names.emplace(pieces[index - 1]);
+/// The member names of each row of a table file.
+std::vector<std::set<std::string>> RowMembersIn(const std::string& file) {
+    std::vector<std::set<std::string>> rows;
+    const nlohmann::json table = nlohmann::json::parse(*Files::Read(file));
+    for (const auto& row : table.at("ConfigList")) {
+        std::set<std::string> names;
+        for (const auto& member : row.items()) names.insert(member.key());
+        rows.push_back(std::move(names));
     }
-    return names;
+    return rows;
 }
 
 void CheckFiles() {
     const TempFolder plain;
     for (const TableFile* table : Tables::AllTables()) {
-        // The reader passes over a mistyped member in silence, but the writer then leaves it out.
+        // The reader passes over a mistyped member in silence, and a member left out takes a default, which for a
+        // text is seldom empty: every row names every member.
         table->SaveTo(plain.Path() / "table");
-        EXPECT_THAT(MemberNamesIn(*Files::Read(table->DataRoot())),
-                    IsSubsetOf(MemberNamesIn(*Files::Read(plain.Path() / "table"))))
-            << table->shippedName;
+        const auto written = RowMembersIn(plain.Path() / "table");
+        if (written.empty()) continue;
+        EXPECT_THAT(RowMembersIn(table->DataRoot()), Each(written[0])) << table->shippedName;
     }
     const auto checkIds = [](const auto& table) {
         if (&table == static_cast<const TableFile*>(&Tables::ConfigSummDescMgr)) return;
@@ -111,8 +127,18 @@ void CheckZones() {
         EXPECT_THAT(zone.populationStart, AllOf(Ge(1), zone.population));
         EXPECT_THAT(zone.willUnlock, Between(1, 100));
         EXPECT_THAT(zone.defineValue, Between(0, 999));
-        EXPECT_THAT(zone.defMraces, IsSubsetOf(Races()));
-        EXPECT_THAT(zone.weakness, IsSubsetOf(Races()));
+        // Only the first defence against a race counts.
+        EXPECT_THAT(zone.defMraces, AllOf(IsSubsetOf(Races()), AreDistinct()));
+        EXPECT_THAT(zone.weakness, AllOf(IsSubsetOf(Races()), AreDistinct()));
+        // The defences are percentages off the kills, and what shows names them. A weakness changes no number: its
+        // text only names a race that the zone has no defence against.
+        EXPECT_THAT(zone.defMraceValues, Each(Between(0, 100)));
+        EXPECT_EQ(zone.defMraceVisable, zone.defMraces);
+        EXPECT_THAT(zone.weakValues, Each(0)) << "no rule applies them";
+        EXPECT_THAT(zone.weakness, Each(Not(AnyOfArray(zone.defMraces))));
+        for (size_t i = 0; i < std::min(zone.weakness.size(), zone.weaknessVisable.size()); ++i) {
+            EXPECT_THAT(zone.weaknessVisable[i], HasSubstr(zone.weakness[i]));
+        }
         EXPECT_THAT((std::array{zone.defMraceValues.size(), zone.defMraceUnlocks.size(), zone.defMraceVisable.size()}),
                     Each(zone.defMraces.size()));
         EXPECT_THAT((std::array{zone.weakValues.size(), zone.weaknessUnlocks.size(), zone.weaknessVisable.size()}),
@@ -137,13 +163,19 @@ void CheckRaces() {
         EXPECT_THAT((std::array{race.imgIdBornCounts, race.imgIdCurLevel}), Each(std::vector<int>(kPicturesPerRace)));
         for (const Texts& combo :
              {race.bestCombo, race.betterCombo, race.betterLessCombo, race.baseCombo, race.badCombo}) {
-            EXPECT_THAT(combo, IsSubsetOf(Personalities()));
+            EXPECT_THAT(combo, AllOf(Not(IsEmpty()), IsSubsetOf(Personalities())));
         }
+        // A personality in two lists would only ever count for the better one.
+        EXPECT_THAT(CombinationsOf(race), AreDistinct());
     });
 
     for (const Texts& keys : {KeysOf(Tables::ConfigMonNameMgr), KeysOf(Tables::ConfigYrMonNameMgr),
                               KeysOf(Tables::ConfigMEncounterMgr), KeysOf(Tables::ConfigMonsterPriceMgr)}) {
         EXPECT_THAT(keys, UnorderedElementsAreArray(races));
+    }
+    for (const std::string& race : races) {
+        // Plans are all of the middle size, and cost what the race table says.
+        EXPECT_EQ(Tables::GetMonsPriceByMkind(race, Msize::Mid), Tables::GetMRacePrice(race)) << race;
     }
     ForEachRow(Tables::ConfigMonNameMgr, [](const MonNameConfig& row) {
         EXPECT_THAT((std::array{row.mNameFirst, row.mNameLast}), Each(IsPool()));
@@ -156,15 +188,25 @@ void CheckPersonalities() {
     EXPECT_GE(Tables::GetMspUnlockedCount(), 4);
     ForEachRow(Tables::ConfigMspLockerMgr, [&](const MspLockerConfig& row) {
         EXPECT_THAT(row.level, Between(MspLevel::D, MspLevel::S));
+        EXPECT_EQ(row.price, Tables::GetMspPrice(row.NickName)) << "a plan charges by the grade";
         EXPECT_EQ(row.sizeName_cns, row.NickName);
         EXPECT_NE(row.sizeName_en, "");
         EXPECT_THAT(keys, testing::Contains(HasSubstr(row.NickName)).Times(1));
         EXPECT_THAT(row.effectTars, IsEmpty()) << "no rule applies them";
+        // Personalities act through the races' combinations alone.
+        const auto isCombined = [&](const MonsterLockerConfig& race) {
+            return std::ranges::count(CombinationsOf(race), row.NickName) > 0;
+        };
+        EXPECT_TRUE(std::ranges::any_of(Tables::ConfigMonsterLockerMgr.ConfigList, isCombined));
     });
 }
 
 void CheckPlans() {
     EXPECT_THAT(KeysOf(Tables::ConfigMsizeLockerMgr), testing::UnorderedElementsAre("Big", "Mid", "Small"));
+    ForEachRow(Tables::ConfigMsizeLockerMgr, [](const MsizeLockerConfig& size) {
+        EXPECT_EQ(NameOf(size.mSize), size.NickName);
+        EXPECT_THAT((Texts{size.sizeName_cns, size.sizeName_en}), IsPool());
+    });
     EXPECT_THAT(KeysOf(Tables::ConfigStrengthenMgr), AllOf(SizeIs(Ge(5)), AreDistinct()));
     EXPECT_EQ(Tables::GetStrengthenNameByIdx(1), Tr("标准制造"));
     EXPECT_THAT(Tr("标准制造"), AnyOf("标准制造", "標準製造")) << "the converter needs its corrections";
@@ -180,6 +222,7 @@ void CheckPlans() {
     ForEachRow(Tables::ConfigStrengthenMgr, [&](const StrengthenConfig& method) {
         EXPECT_THAT(method.effectTars,
                     AllOf(SizeIs(method.effectValues.size()), Each(IsAttributeOr({Exp, MonsterAll, MakingSpeed}))));
+        EXPECT_THAT(method.pricePrec, AllOf(IsWhole(), Ge(0))) << "a surcharge in percent";
         EXPECT_LE((race + personality) * (1 + method.pricePrec / 100), 15000) << "the dearest opening plan";
     });
 }
@@ -200,6 +243,13 @@ void CheckNewGame() {
     EXPECT_THAT(first.levelUpPrice, SizeIs(9));
     EXPECT_EQ(first.skill_A.has_value(), row.skillTableId_A != 0);
     EXPECT_EQ(first.skill_B.has_value(), row.skillTableId_B != 0);
+    // The shipped skills are stored as they would be drawn, each at a position that its row allows.
+    if (first.skill_A) {
+        EXPECT_THAT(Tables::GetSkillIDListInPos(row.skillLevel_A, 1), testing::Contains(row.skillTableId_A));
+    }
+    if (first.skill_B) {
+        EXPECT_THAT(Tables::GetSkillIDListInPos(row.skillLevel_B, 2), testing::Contains(row.skillTableId_B));
+    }
 
     EXPECT_THAT(ColumnOf(Tables::ConfigPlayerMaterialMgr.ConfigList, &PlayerMaterialConfig::idxInMaterial),
                 ElementsAre(0));
@@ -223,7 +273,10 @@ void CheckVocation(const VocationConfig& row) {
 }
 
 void CheckCandidates() {
-    ForEachRow(Tables::ConfigSummAttributesMgr, CheckVocation);
+    ForEachRow(Tables::ConfigSummAttributesMgr, [](const SummAttributesModel& row) {
+        CheckVocation(row);
+        EXPECT_THAT(row.attributeup, IsRangeFromOne());
+    });
     for (int level = 1; level <= 5; ++level) {
         std::set<SummonerType> types;
         for (int id = 4 * level - 3; id < 4 * level; ++id) {
@@ -233,14 +286,20 @@ void CheckCandidates() {
         EXPECT_THAT(types, AllOf(SizeIs(Ge(2)), Each(Between(SummonerType::Pagan, SummonerType::SCHOLAR)))) << level;
     }
     for (const auto* names : {&Tables::ConfigSummNameMgr, &Tables::ConfigSummonerNameFemaleMgr}) {
-        EXPECT_THAT(ColumnOf(names->ConfigList, &SummNameConfig::firstName), AllOf(SizeIs(Ge(40)), IsPool()));
+        for (auto column : {&SummNameConfig::firstName, &SummNameConfig::lastName}) {
+            EXPECT_THAT(ColumnOf(names->ConfigList, column), AllOf(SizeIs(Ge(40)), IsPool(), AreDistinct()));
+        }
     }
 }
 
 void CheckDemonLords() {
     EXPECT_THAT(Tables::GetUnHiredId(), ElementsAre(1, 2, 3));
     EXPECT_THAT(KeysOf(Tables::ConfigDiabloMgr), AllOf(IsPool(), AreDistinct()));
-    EXPECT_EQ(Tables::ConfigSkillDiabloMgr.Count(), 7);
+    // The rules know the lords' skills by their rows, in the order of `SkillType`.
+    EXPECT_THAT(ColumnOf(Tables::ConfigSkillDiabloMgr.ConfigList, &SkillDiabloConfig::skillName),
+                ElementsAre(AnyOf("魔王威压", "魔王威壓"), AnyOf("物竞天择", "物競天擇"), "焦土政策",
+                            AnyOf("唯我乐园", "唯我樂園"), AnyOf("横征暴敛", "橫徵暴斂"), "饕食天下",
+                            AnyOf("倾世魅影", "傾世魅影")));
     ForEachRow(Tables::ConfigDiabloMgr, [](const DiabloConfig& lord) {
         CheckVocation(lord);
         EXPECT_THAT(lord.showRate, IsWeight());
@@ -256,8 +315,17 @@ void CheckDemonLords() {
 void CheckDescriptions() {
     const auto& rows = Tables::ConfigSummDescMgr.ConfigList;
     EXPECT_EQ(ColumnOf(rows, &IModel::ID), kArtNumbers);
-    EXPECT_THAT(ColumnOf(rows, &SummDescConfig::desc_C), AreDistinct());
-    EXPECT_THAT(ColumnOf(rows, &SummDescConfig::mainDesc_1), AreDistinct());
+    // Each look speaks for itself; only the few words before its name may be another's.
+    std::map<std::string, int> looksSaying;
+    for (const SummDescConfig& row : rows) {
+        std::set<std::string> lines;
+        for (const Texts& pool : {row.desc_A, row.desc_C, row.desc_D, row.desc_E, row.desc_F, row.mainDesc_1,
+                                  row.mainDesc_2, row.mainDesc_3, row.mainDesc_4}) {
+            lines.insert(pool.begin(), pool.end());
+        }
+        for (const std::string& line : lines) ++looksSaying[line];
+    }
+    for (const auto& [line, looks] : looksSaying) EXPECT_EQ(looks, 1) << line;
     ForEachRow(Tables::ConfigSummDescMgr, [](const SummDescConfig& row) {
         EXPECT_THAT((std::array{row.desc_A, row.desc_B, row.desc_C, row.desc_D, row.desc_E, row.desc_F}),
                     Each(Not(IsEmpty())));
@@ -269,13 +337,19 @@ void CheckDescriptions() {
 }
 
 void CheckSkills() {
+    // A monster keeps one coin bonus and one prestige bonus, its second skill's over its first: each must come from
+    // one position only.
+    std::map<EffectTar, std::set<int>> bonusPositions;
     for (SkillLevel grade : kGrades) {
         for (int pos : {1, 2}) EXPECT_THAT(Tables::GetSkillIDListInPos(grade, pos), Not(IsEmpty())) << NameOf(grade);
     }
     for (const auto* table : {&Tables::ConfigSkillAMgr, &Tables::ConfigSkillBMgr, &Tables::ConfigSkillCMgr,
                               &Tables::ConfigSkillDMgr, &Tables::ConfigSkillSMgr}) {
         EXPECT_GE(table->Count(), 6) << table->shippedName;
-        ForEachRow(*table, [](const GradedSkillConfig& skill) {
+        ForEachRow(*table, [&](const GradedSkillConfig& skill) {
+            for (EffectTar bonus : {RewardCoin, RewardPrestige}) {
+                if (std::ranges::count(skill.effectTars, bonus) > 0) bonusPositions[bonus].insert(skill.posLimt);
+            }
             EXPECT_THAT(skill.rate, IsWeight());
             EXPECT_THAT(skill.rate_s, Between(1, 100));
             EXPECT_EQ(skill.durTime, 0);
@@ -286,6 +360,9 @@ void CheckSkills() {
                 EXPECT_THAT(skill.effectTars, AllOf(Not(IsEmpty()), Each(IsAttributeOr({RewardCoin, RewardPrestige}))));
             }
         });
+    }
+    for (const auto& [bonus, positions] : bonusPositions) {
+        EXPECT_THAT(positions, AnyOf(ElementsAre(1), ElementsAre(2))) << "effect " << static_cast<int>(bonus);
     }
 }
 
@@ -298,7 +375,7 @@ void CheckStores() {
     EXPECT_THAT(KeysOf(Tables::ConfigMaterialMgr), AreDistinct());
     ForEachRow(Tables::ConfigMaterialMgr, [](const MaterialConfig& material) {
         EXPECT_EQ(material.materialName, material.NickName);
-        EXPECT_THAT(material.pEffectZone, AllOf(SizeIs(material.pMaterialEffectList.size()), Each(IsOrdered())));
+        EXPECT_THAT(material.pEffectZone, AllOf(SizeIs(material.pMaterialEffectList.size()), Each(IsRangeFromOne())));
         EXPECT_THAT(material.nMaterialEffectList, IsEmpty()) << "no rule applies them";
         EXPECT_GE(material.remainingLimt, 1);
     });
@@ -311,22 +388,73 @@ void CheckStores() {
     ForEachRow(Tables::ConfigSkillMgr, [](const SkillConfig& book) {
         EXPECT_THAT(book.skillPos, AnyOf(1, 2));
         EXPECT_NE(book.pricePrestige > 0, book.priceDiamond > 0) << "a book has one price";
+        // A book draws its grade evenly, whatever its weights say.
+        EXPECT_THAT(book.rateList, AllOf(SizeIs(book.skillLevels.size()), Each(book.rateList.at(0))));
     });
 }
 
-void CheckEvent(const EventConfig& event) {
+/// The fire-chance bonus of an event lasts this long, whatever its row says.
+constexpr int kRampageWeeks = 3;
+
+/// The figures that an event's description states in its closing brackets: each effect's, then the weeks it lasts.
+Texts FiguresIn(const std::string& description) {
+    const std::string effects = description.substr(std::min(description.rfind("（"), description.size()));
+    Texts figures;
+    const std::regex figure("[+-]?[0-9]+");
+    for (auto match = std::sregex_iterator(effects.begin(), effects.end(), figure); match != std::sregex_iterator();
+         ++match) {
+        figures.push_back(match->str());
+    }
+    return figures;
+}
+
+/// The figures that the rules apply for an event.
+Texts FiguresOf(const EventConfig& event) {
+    Texts figures;
+    for (size_t i = 0; i < event.pEfTarList.size(); ++i) {
+        if (event.pEfTarList[i] == RampageRate) continue;
+        const FloatPair range = event.pEfTarList[i] == RewardCoin ? event.pEffectZone[i] : event.effectPecValue[i];
+        figures.push_back(fmt::format("{:+d}", ToInt(range.x)));
+    }
+    if (event.durTime > 0) figures.push_back(std::to_string(event.durTime));
+    return figures;
+}
+
+/// Making events have no monster in the field to act on, and nothing keeps an attribute change of an event at any
+/// time.
+std::vector<EffectTar> EffectsOfPhase(RandomEventType phase) {
+    std::vector<EffectTar> effects{Mould, SpiritAttach, Initiation, Training, RewardCoin, ZoneDefence, RampageRate};
+    if (phase != RandomEventType::GlobalPhase) {
+        for (EffectTar attribute : {MonsterHp, MonsterAtk, MonsterDef, MonsterInt, MonsterSpd, MonsterCharm}) {
+            effects.push_back(attribute);
+        }
+    }
+    if (phase == RandomEventType::IncursionPhase) effects.push_back(MonsterCurHp);
+    return effects;
+}
+
+void CheckEvent(RandomEventType phase, const EventConfig& event) {
     EXPECT_THAT(event.rate, IsWeight());
     EXPECT_THAT(event.mkind, AnyOf("", AnyOfArray(Races())));
     EXPECT_THAT(event.nEfTarList, IsEmpty()) << "no rule applies them";
-    EXPECT_THAT(event.pEfTarList,
-                AllOf(Not(IsEmpty()), Each(IsAttributeOr({Mould, SpiritAttach, Initiation, Training, RewardCoin,
-                                                          ZoneDefence, MonsterCurHp, RampageRate}))));
+    EXPECT_THAT(event.pEfTarList, AllOf(Not(IsEmpty()), Each(AnyOfArray(EffectsOfPhase(phase)))));
     EXPECT_THAT((std::array{event.effectPecValue, event.pEffectZone}),
                 Each(AllOf(SizeIs(event.pEfTarList.size()), Each(IsOrdered()))));
-    for (EffectTar target : event.pEfTarList) {
+    for (size_t i = 0; i < event.pEfTarList.size(); ++i) {
+        const EffectTar target = event.pEfTarList[i];
         const bool wearsOff = target == ZoneDefence || std::ranges::count(kAbilities, target) > 0;
         EXPECT_TRUE(!wearsOff || event.durTime > 0);
         EXPECT_TRUE(target != ZoneDefence || !event.tarkingdom.empty());
+        EXPECT_TRUE(target != RampageRate || event.durTime == kRampageWeeks);
+        // The description states one figure for each effect.
+        EXPECT_EQ(event.effectPecValue[i].x, event.effectPecValue[i].y);
+        EXPECT_EQ(event.pEffectZone[i].x, event.pEffectZone[i].y);
+    }
+    EXPECT_THAT(event.eventDesc, testing::EndsWith("）"));
+    EXPECT_EQ(FiguresIn(event.eventDesc), FiguresOf(event)) << event.eventDesc;
+    // Only an incursion has a zone to put in place of the mark.
+    if (phase != RandomEventType::IncursionPhase) {
+        EXPECT_THAT(event.eventDesc, Not(HasSubstr("_")));
     }
     EXPECT_THAT(event.tarkingdom, AnyOf("", AnyOfArray(Zones())));
 }
@@ -335,9 +463,10 @@ void CheckEvents() {
     EXPECT_THAT(
         (std::array{Tables::GetEventsHatchCount(), Tables::GetEventsIncursionCount(), Tables::GetEventsAllTimeCount()}),
         Each(Ge(12)));
-    ForEachRow(Tables::ConfigEventsHatchMgr, CheckEvent);
-    ForEachRow(Tables::ConfigEventsIncursionMgr, CheckEvent);
-    ForEachRow(Tables::ConfigEventsAllTimeMgr, CheckEvent);
+    using enum RandomEventType;
+    ForEachRow(Tables::ConfigEventsHatchMgr, [](const EventConfig& row) { CheckEvent(MakingPhase, row); });
+    ForEachRow(Tables::ConfigEventsIncursionMgr, [](const EventConfig& row) { CheckEvent(IncursionPhase, row); });
+    ForEachRow(Tables::ConfigEventsAllTimeMgr, [](const EventConfig& row) { CheckEvent(GlobalPhase, row); });
 
     EXPECT_THAT(KeysOf(Tables::ConfigWEncounterMgr), AllOf(SizeIs(Ge(8)), IsPool(), AreDistinct()));
     EXPECT_THAT(ColumnOf(Tables::ConfigWEncounterMgr.ConfigList, &WEncounterConfig::nameList), Each(IsPool()));
@@ -352,14 +481,16 @@ void CheckVerdictsAndEndings() {
     }
     EXPECT_EQ(Tables::ConfigMonsEffectLevelMgr.Count(), 5);
 
-    EXPECT_GE(Tables::ConfigMonsDeathAndWinMgr.Count(), 8);
     EXPECT_THAT((std::array{Tables::GetMonsDeathDescIdxNormal(), Tables::GetMonsWinDescIdxNormal(),
                             Tables::GetMonsWinDescIdxLucky()}),
                 Each(Not(IsEmpty())));
+    EXPECT_GE(Tables::GetMonsDeathDescIdxNormal().size() + Tables::GetMonsDeathDescIdxPunished().size(), 8u);
+    EXPECT_GE(Tables::GetMonsWinDescIdxNormal().size() + Tables::GetMonsWinDescIdxLucky().size(), 8u);
     ForEachRow(Tables::ConfigMonsDeathAndWinMgr, [](const MonsDeathAndWinConfig& row) {
         // A text that is left out is not empty: it is the default.
         EXPECT_NE(row.howDie, MonsDeathAndWinConfig().howDie);
         EXPECT_NE(row.howWin, MonsDeathAndWinConfig().howWin);
+        EXPECT_THAT(row.howDie, Not(HasSubstr("_"))) << "a death is told without the name";
     });
 }
 
@@ -379,6 +510,9 @@ void CheckAwards() {
         EXPECT_THAT((std::array{rival.sumTopMonsName, rival.wAfReword_sum, rival.chrTopMonsName, rival.wAfReword_chr,
                                 rival.killLowMonsName, rival.wAfReword_kl, rival.killTopMonsName, rival.wAfReword_kt}),
                     Each(IsPool()));
+        // The ceremony fills the names of winner and monster with nothing.
+        EXPECT_THAT((std::array{rival.wAfReword_sum, rival.wAfReword_chr, rival.wAfReword_kl, rival.wAfReword_kt}),
+                    Each(Each(Not(HasSubstr("//")))));
     });
 }
 
@@ -386,9 +520,28 @@ void CheckLore() {
     const LanguageConfig& names = Tables::languageConfig;
     EXPECT_EQ(names.monsRaceNameList_Cn, Races());
     EXPECT_EQ(names.monsSpList, Personalities());
+    EXPECT_EQ(names.monsRaceIdList, ColumnOf(Tables::ConfigMonsterLockerMgr.ConfigList, &IModel::ID));
+    EXPECT_EQ(names.monsSpIdList, ColumnOf(Tables::ConfigMspLockerMgr.ConfigList, &IModel::ID));
     EXPECT_EQ(ColumnOf(names.monsTarConfigList, &MonsTarConfig::monsTar), Zones());
     EXPECT_THAT((std::array{names.monsGiftList_Cn, names.monsGiftList_En}), Each(SizeIs(6)));
     EXPECT_THAT(names.monsRaceList, AllOf(SizeIs(Races().size()), AreDistinct()));
+    // The name lists say what the tables say, in both languages.
+    const auto& races = Tables::ConfigMonsterLockerMgr.ConfigList;
+    const auto& personalities = Tables::ConfigMspLockerMgr.ConfigList;
+    EXPECT_EQ(names.monsRaceNameList_En, ColumnOf(races, &MonsterLockerConfig::raceName_en));
+    EXPECT_EQ(names.monsSpNameList_Cn, ColumnOf(personalities, &MspLockerConfig::sizeName_cns));
+    EXPECT_EQ(names.monsSpNameList_En, ColumnOf(personalities, &MspLockerConfig::sizeName_en));
+    const auto& zones = Tables::ConfigTarkingdomMgr.ConfigList;
+    ASSERT_EQ(names.monsTarConfigList.size(), zones.size());
+    for (size_t index = 0; index < zones.size(); ++index) {
+        const MonsTarConfig& entry = names.monsTarConfigList[index];
+        const TatkingdomConfig& zone = zones[index];
+        EXPECT_EQ(entry.monsTarId, zone.ID);
+        EXPECT_EQ(std::tie(entry.monsTarName_Cn, entry.monsTarName_En, entry.monsTarDefName_Cn, entry.monsTarDefVis_Cn),
+                  std::tie(zone.name_cns, zone.name_en, zone.defMracesName, zone.defMraceVisable));
+        EXPECT_THAT(entry.monsTarDefVis_En, AllOf(SizeIs(zone.defMraceVisable.size()), Each(Not(IsEmpty()))));
+        EXPECT_NE(entry.monsTarDefName_En, "");
+    }
 
     std::vector<std::string> pictureIds;
     ForEachRow(Tables::ConfigMonsterLockerMgr, [&](const MonsterLockerConfig& race) {

@@ -1,5 +1,7 @@
 #include "tables/library/skp_tool.h"
 
+#include <algorithm>
+
 #include "platform/codec/codec.h"
 #include "platform/storage/build_settings.h"
 #include "tables/library/fields.h"
@@ -25,6 +27,9 @@ std::optional<std::string> SKPTool::Decrypt(std::string_view stored) {
     return text;
 }
 
-bool SKPTool::HasKey() { return Key().size() == kKeyLength; }
+bool SKPTool::HasKey() {
+    const std::string key = Key();
+    return key.size() == kKeyLength && std::ranges::all_of(key, [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace fc

@@ -14,7 +14,7 @@ public:
     /// None for a text that is not Base64. Throws `TableFormatError` for one that is, but does not decipher.
     static std::optional<std::string> Decrypt(std::string_view stored);
 
-    /// Whether the build's key is of the right length.
+    /// Whether the build's key is of the right form: 32 decimal digits.
     static bool HasKey();
 };
 
