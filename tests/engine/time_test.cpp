@@ -90,12 +90,18 @@ TEST_F(TimeTest, RoutineRunsAtOnceCountsFramesAtScaleZeroAndMayStopItself) {
 }
 
 TEST_F(TimeTest, ExceptionEndsOnlyItsCallback) {
+    Event<> event;
+    event.Add(listener, [] { throw std::runtime_error("listener failed"); });
+    event.Add(listener, [this] { diary += "l"; });
+    event();
     owner.StartRoutine(NoteAndFail());
     owner.After(0.1f, [] { throw std::runtime_error("timer failed"); });
     owner.After(0.1f, [this] { diary += "y"; });
+    owner.Animate().Delay(0.1f).OnComplete([] { throw std::runtime_error("tween failed"); });
+    owner.Animate().Delay(0.1f).OnComplete([this] { diary += "z"; });
     engine.Run(1);
-    EXPECT_EQ(diary, "xy");
-    EXPECT_THAT(TakeFaults(), ElementsAre("routine failed", "timer failed"));
+    EXPECT_EQ(diary, "lxyz");
+    EXPECT_THAT(TakeFaults(), ElementsAre("listener failed", "routine failed", "timer failed", "tween failed"));
 }
 
 TEST_F(TimeTest, TweenTakesItsStartAfterTheDelayAndYoyosBack) {
