@@ -1,5 +1,10 @@
+#include <set>
+
 #include "engine/engine_fixture.h"
 #include "engine/graphics/display_list.h"
+#include "engine/graphics/effects.h"
+#include "engine/graphics/particles.h"
+#include "engine/time/clock.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -68,6 +73,60 @@ TEST_F(WidgetsTest, WorldSpritesLieBetweenTheCanvasesAndTakeTouches) {
     ASSERT_EQ(frame.quads.size(), 1 + 1 + 9);
     EXPECT_EQ(frame.quads[1].sprite->path, "a");
     EXPECT_EQ(frame, Painted());
+}
+
+TEST_F(WidgetsTest, EffectsComeAndGoWithTheirFactors) {
+    LoadCanvas(R"(<Image name='burn' size='300' sprite='a'><Dissolve/></Image>
+                  <Image name='shine' size='300' sprite='a' active='false'><Shine/></Image>
+                  <Eyelids name='lids' anchor='stretch' active='false'/>)");
+    const auto alphas = [] {
+        std::set<float> alphas;
+        for (const Quad& quad : Painted().quads) {
+            for (const Color& color : quad.colors) alphas.insert(color.a);
+        }
+        return alphas;
+    };
+    auto& dissolve = At("Canvas/burn").Get<Dissolve>();
+    EXPECT_EQ(Painted().quads.size(), 1u);
+    dissolve.factor = 0.5f;
+    EXPECT_GT(alphas().size(), 10u) << "burnt patches, glowing edges and whole ones";
+    dissolve.factor = 1;
+    EXPECT_THAT(Painted().quads, testing::IsEmpty());
+
+    At("Canvas/shine").Show();
+    At("Canvas/shine").Get<Shine>().factor = 0.5f;
+    const DrawList shining = Painted();
+    EXPECT_EQ(shining.quads.front().blend, Blend::Normal);
+    EXPECT_GT(std::ranges::count(shining.quads, Blend::Additive, &Quad::blend), 0);
+    At("Canvas/shine").Hide();
+
+    At("Canvas/lids").Show();
+    EXPECT_THAT(Painted().quads, testing::IsEmpty()) << "open";
+    At("Canvas/lids").Get<Eyelids>().openness = 0;
+    EXPECT_EQ(*alphas().rbegin(), 1);
+}
+
+TEST_F(WidgetsTest, ASpotlightTakesTheTapsAroundItsHole) {
+    LoadCanvas("<Button name='under' size='200'/><Spotlight name='dark' anchor='stretch'/>");
+    CountClicks("Canvas/under");
+    EXPECT_EQ(ClicksFromTapping("Canvas/under"), 0);
+    auto& spotlight = At("Canvas/dark").Get<Spotlight>();
+    const Rect hole = ScreenRect(At("Canvas/under"));
+    spotlight.touchFilter = [hole](Vec2 point) { return !hole.Contains(point); };
+    EXPECT_EQ(ClicksFromTapping("Canvas/under"), 1);
+}
+
+TEST_F(WidgetsTest, ParticlesBurstFlowAndDieOutInAPauseToo) {
+    LoadCanvas("<Particles name='sparks' size='100' burst='5' rate='10' lifetime='1 1'/>");
+    Time::SetScale(0);  // they go on in a pause
+    EXPECT_EQ(Painted().quads.size(), 5u);
+    engine.Run(0.5f);
+    EXPECT_EQ(Painted().quads.size(), 10u);
+    At("Canvas/sparks").Get<Particles>().Stop();
+    engine.Run(0.5f);
+    EXPECT_EQ(Painted().quads.size(), 5u) << "the burst is gone";
+    engine.Run(1);
+    EXPECT_THAT(Painted().quads, testing::IsEmpty());
 }
 
 TEST_F(WidgetsTest, SliderClampsAndFiresOnRealChanges) {
