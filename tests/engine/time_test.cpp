@@ -116,6 +116,28 @@ TEST_F(TimeTest, TweenTakesItsStartAfterTheDelayAndYoyosBack) {
     EXPECT_FALSE(tween.IsRunning());
 }
 
+TEST_F(TimeTest, NumbersLoopIncrementallyAndFollowTheScaleUntilUnscaledIsTheDefault) {
+    float scaled = 0, unscaled = 0;
+    owner.Animate()
+        .Number(0, 10, 1, [&](float value) { scaled = value; })
+        .SetEase(Ease::Linear)
+        .SetLoops(2, Loop::Incremental);
+    owner.Animate().Number(0, 10, 1, [&](float value) { unscaled = value; }).SetEase(Ease::Linear).SetUnscaled();
+    Time::SetScale(0.5f);
+    engine.Run(1);
+    EXPECT_NEAR(scaled, 5, 0.01f);
+    EXPECT_NEAR(unscaled, 10, 0.01f);
+    Time::SetScale(1);
+    engine.Run(2);
+    EXPECT_NEAR(scaled, 20, 0.01f);
+
+    Tweens::SetUnscaledByDefault(true);
+    Time::SetScale(0);
+    owner.Animate().Number(0, 10, 1, [&](float value) { unscaled = value; });
+    engine.Run(1);
+    EXPECT_NEAR(unscaled, 10, 0.01f);
+}
+
 TEST_F(TimeTest, SequenceRunsItsStepsInTurnAndLoops) {
     const Tweener animate = owner.Animate();
     animate.Sequence()
