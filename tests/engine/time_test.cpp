@@ -196,19 +196,20 @@ TEST_F(TimeTest, ClipsRaiseTheirEventsAndChain) {
     Frame();  // it must come to an end
 }
 
-TEST_F(TimeTest, AnimatorPlaysKeysAtItsSpeedAndReportsLeaving) {
+TEST_F(TimeTest, AnimatorPlaysKeysAtItsSpeedAndRaisesItsEvents) {
     Load(R"(<Animator name='a' speed='-2'><List field='states'>
               <Item name='go' seconds='2' next='rest'><List field='tracks'><Item property='y' keys='0 5, 2 25'/></List></Item>
               <Item name='rest' loop='true'/>
             </List></Animator>)");
     auto& animator = At("a").Get<Animator>();
     animator.onStateLeft.Add(listener, [this](const std::string& name) { diary += name; });
+    animator.At("go", 1.5f).Add(listener, [this] { diary += "1.5 "; });
     EXPECT_EQ(At("a").anchoredPosition.y, 25);
     engine.Run(0.5f);
     EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 0.001f);
     engine.Run(3);
     EXPECT_EQ(At("a").anchoredPosition.y, 5);
-    EXPECT_EQ(diary + animator.CurrentState(), "gorest");
+    EXPECT_EQ(diary + animator.CurrentState(), "1.5 gorest");
 }
 
 TEST(DeterminismTest, SeedRepeatsDrawsWhateverTheLooksDraw) {
