@@ -199,6 +199,18 @@ TEST_F(SceneTest, MistakesNameFileAndLine) {
         {"<Define tag='Echo' x='a'><Echo x='$x$x'/></Define><Echo name='a'/>", "no end"},
         {"<Define tag='Twin'><Twin><Slot/><Slot/></Twin></Define><Twin name='a'><Object name='b'/></Twin>", "no end"},
     };
+    // A mistake in another file is placed there.
+    const std::array<std::string, 4> others[] = {
+        {"part", "<Object name='part'>\n\n\n<Probe order='x'/></Object>", "<Include file='part'/>", "part.xml:4: "},
+        {"styles/box", "<Define tag='Box'>\n<Objekt/></Define>", "<Box name='a'/>", "styles/box.xml:2: "},
+    };
+    for (const auto& [name, contents, body, place] : others) {
+        Resources::Clear();
+        Write(name, contents);
+        EXPECT_THAT([&] { Load(body); }, testing::ThrowsMessage<LayoutError>(HasSubstr("scenes/" + place)));
+        files.texts.erase("scenes/" + name + ".xml");
+    }
+
     for (const auto& [body, complaint] : cases) {
         Resources::Clear();
         EXPECT_THAT([&] { Load("\n\n" + body); }, testing::ThrowsMessage<LayoutError>(testing::AllOf(
