@@ -129,6 +129,28 @@ TEST_F(WidgetsTest, ParticlesBurstFlowAndDieOutInAPauseToo) {
     EXPECT_THAT(Painted().quads, testing::IsEmpty());
 }
 
+TEST_F(WidgetsTest, TheCameraFramesTheWorldAndLightsGlowByIntensity) {
+    Load(R"(<Camera name='camera' orthographicSize='10' at='1 0'/>
+            <SpriteRenderer name='ball' sprite='a' at='1 0'/>
+            <Light name='glow' at='1 5' radius='1' intensity='2' color='white'/>)");
+    Frame();
+    const Vec2 middle = Screen::Size() / 2.0f;
+    EXPECT_EQ(Camera::ScreenToWorld(middle), Vec2(1, 0));
+    const DrawList frame = Painted();
+    ASSERT_FALSE(frame.quads.empty());
+    const Quad& ball = frame.quads.front();
+    EXPECT_EQ((ball.corners[0] + ball.corners[2]) / 2.0f, middle);
+    EXPECT_EQ(ball.corners[2] - ball.corners[0], Vec2(20, 10)) << "half its size, at twice the usual view";
+
+    float brightest = 0;
+    for (const Quad& quad : frame.quads) {
+        if (quad.blend == Blend::Additive) brightest = std::max(brightest, quad.colors[0].a);
+    }
+    EXPECT_FLOAT_EQ(brightest, 0.6f);
+    At("glow").Get<Light>().intensity = 0;
+    EXPECT_EQ(Painted().quads.size(), 1u);
+}
+
 TEST_F(WidgetsTest, SliderClampsAndFiresOnRealChanges) {
     LoadCanvas(
         "<Slider name='s' size='1000 100' maxValue='10' wholeNumbers='true' fill='fill'><Image name='fill' "
