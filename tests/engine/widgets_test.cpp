@@ -151,6 +151,41 @@ TEST_F(WidgetsTest, TheCameraFramesTheWorldAndLightsGlowByIntensity) {
     EXPECT_EQ(Painted().quads.size(), 1u);
 }
 
+TEST_F(WidgetsTest, SlicedImagesKeepTheirCornersAndFilledOnesShowTheirPart) {
+    LoadCanvas("<Image name='frame' size='300 60' sprite='b'/>");
+    auto& image = At("Canvas/frame").Get<Image>();
+    const auto painted = [] {
+        Vec2 low(INFINITY), high(-INFINITY);
+        std::vector<Vec2> sizes;
+        for (const Quad& quad : Painted().quads) {
+            low = {std::min(low.x, quad.corners[0].x), std::min(low.y, quad.corners[0].y)};
+            high = {std::max(high.x, quad.corners[2].x), std::max(high.y, quad.corners[2].y)};
+            sizes.push_back(quad.corners[2] - quad.corners[0]);
+        }
+        return std::pair(sizes.empty() ? Vec2(0) : high - low, sizes);
+    };
+    auto [size, slices] = painted();
+    EXPECT_EQ(size, Vec2(300, 60));
+    ASSERT_EQ(slices.size(), 9u);
+    EXPECT_EQ(slices[0], Vec2(10, 10));
+    EXPECT_EQ(slices[4], Vec2(280, 40));
+
+    const std::tuple<Image::FillFrom, float, Vec2> fills[] = {
+        {Image::FillFrom::Left, 0.5f, {150, 60}},
+        {Image::FillFrom::Top, 0.25f, {300, 15}},
+        {Image::FillFrom::Right, 0, {0, 0}},
+    };
+    for (const auto& [from, amount, shown] : fills) {
+        image.fillFrom = from;
+        image.fillAmount = amount;
+        EXPECT_EQ(painted().first, shown) << amount;
+    }
+
+    image.fillAmount = 1;
+    At("Canvas/frame").SetSize({12, 12});
+    EXPECT_EQ(painted().second.front(), Vec2(6, 6)) << "the corners shrink together";
+}
+
 TEST_F(WidgetsTest, SliderClampsAndFiresOnRealChanges) {
     LoadCanvas(
         "<Slider name='s' size='1000 100' maxValue='10' wholeNumbers='true' fill='fill'><Image name='fill' "
