@@ -110,12 +110,23 @@ TEST_F(SceneTest, HidingOneselfIsLegalInEveryStep) {
     }
 }
 
+/// Tells when its memory is given back.
+class Mortal : public Component {
+public:
+    ~Mortal() override { *isFreed = true; }
+    bool* isFreed = nullptr;
+};
+
 TEST_F(SceneTest, HandlesGoEmptyAndThrow) {
     Load("<Object name='a'><Probe name='b'/></Object>");
     const Handle<Probe> probe = At("a/b").Get<Probe>();
+    bool isFreed = false;
+    At("a/b").Add<Mortal>().isFreed = &isFreed;
     At("a").Destroy();
     EXPECT_FALSE(probe);
+    EXPECT_FALSE(isFreed) << "not before the frame's end";
     Frame();
+    EXPECT_TRUE(isFreed);
     EXPECT_THROW(probe->order = 1, std::logic_error);
     EXPECT_THROW(At("a"), std::out_of_range);
 }
