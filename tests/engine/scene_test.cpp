@@ -147,6 +147,15 @@ TEST_F(SceneTest, LoadWaitsForTheFrameAndSparesKeptObjects) {
     EXPECT_EQ(firstSceneSteps, 1);
 }
 
+TEST_F(SceneTest, EachFamilyOfScenesMakesOnlyItsOwnComponents) {
+    Scene::AddFamily({"Other"}, ComponentRegistry());
+    Write("Other", "<Image name='plain'/>\n<Probe name='a'/>");
+    EXPECT_THAT([] { Scene::LoadNow("Other"); },
+                testing::ThrowsMessage<LayoutError>(HasSubstr("scenes/Other.xml:2: ")));
+    Load("<Probe name='a'/>");
+    EXPECT_TRUE(At("a").TryGet<Probe>());
+}
+
 TEST_F(SceneTest, PathsFindHiddenObjectsAndTypesOnlyShowingOnes) {
     Load("<Object name='a'><Probe name='b' active='false'/><Probe name='b' order='2'/></Object>");
     EXPECT_FALSE(At("a/b").IsActive());
