@@ -48,10 +48,11 @@ TEST_F(DriverTest, ListsOnlyTheControlsInReach) {
     const json controls = Ask("controls")["controls"];
     std::vector<std::string> listed;
     for (const json& control : controls) listed.push_back(control.value("kind", "") + " " + control.value("path", ""));
-    EXPECT_THAT(listed, ElementsAre("button UI/Ok", "toggle UI/Peeping", "input UI/Name", "scroll UI/List",
-                                    "button UI/List/Content/Row", "button UI/List/Content/Row[2]"));
-    EXPECT_EQ(controls[0]["label"], "确定");
-    EXPECT_EQ(controls[0]["rect"], json({170, 55, 200, 50}));
+    EXPECT_THAT(listed, ElementsAre("sprite Ball", "button UI/Ok", "toggle UI/Peeping", "input UI/Name",
+                                    "scroll UI/List", "button UI/List/Content/Row", "button UI/List/Content/Row[2]"));
+    EXPECT_EQ(controls[0]["rect"], json({49, 902, 20, 20}));
+    EXPECT_EQ(controls[1]["label"], "确定");
+    EXPECT_EQ(controls[1]["rect"], json({170, 55, 200, 50}));
 }
 
 TEST_F(DriverTest, TapsReachTheirTargets) {
@@ -64,12 +65,13 @@ TEST_F(DriverTest, TapsReachTheirTargets) {
 
     Do("tap Peeping");
     EXPECT_TRUE(driver->Find("Peeping").Get<Toggle>().IsOn());
+    EXPECT_EQ(Ask("tap-at 59 912")["path"], "Ball");
 }
 
 TEST_F(DriverTest, PointsCountFromTheWindowsCornerWhenThereAreBars) {
     driver->Resize({1540, 960});
     CountClicks("Ok");
-    EXPECT_EQ(Ask("controls")["controls"][0]["rect"], json({670, 55, 200, 50}));
+    EXPECT_EQ(Ask("controls")["controls"][1]["rect"], json({670, 55, 200, 50}));
     Ask("tap-at 671 56");
     EXPECT_EQ(clicks, 1);
 }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "app/options.h"
+#include "platform/video/bitmap.h"
 #include "support/temp_folder.h"
 
 namespace fc {
@@ -12,7 +13,11 @@ class SampleScene {
 public:
     SampleScene() {
         assets.Write("settings/build.json", R"({"TableKey": "0123456789abcdef0123456789abcdef"})");
-        assets.Write("res/index.json", R"({"sprites": {}, "clips": {}, "sounds": {}})");
+        assets.Write("res/index.json", R"({"sprites": {"ball": {"size": [40, 40], "border": [0, 0, 0, 0],
+            "pivot": [0.5, 0.5]}}, "clips": {}, "sounds": {}})");
+        platform::Bitmap ball({40, 40});
+        std::ranges::fill(ball.pixels, platform::Bitmap::Pixel{0, 255, 0, 255});
+        ball.Save(assets.Path() / "res/ball.png");
         assets.Write("scenes/MainTest.xml", kLayout);
     }
 
@@ -46,6 +51,7 @@ private:
           </Object>
         </ScrollView>
       </Canvas>
+      <SpriteRenderer name="Ball" sprite="ball" at="-2.2 -4.5"><TouchArea/></SpriteRenderer>
     </Layout>)";
 
     TempFolder assets;

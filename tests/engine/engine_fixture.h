@@ -56,6 +56,13 @@ private:
     void OnEnable() override { Note("enable"); }
     void OnFirstFrame() override { Note("first"); }
     void OnFrame() override { Note("frame"); }
+    // Only a probe that hides in them notes these, so that the diaries of frames stay short.
+    void OnFixedStep() override {
+        if (hidesAt == "fixed") Note("fixed");
+    }
+    void OnLateFrame() override {
+        if (hidesAt == "late") Note("late");
+    }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
 

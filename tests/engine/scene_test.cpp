@@ -1,6 +1,8 @@
 #include "engine/engine_fixture.h"
 #include "engine/resources.h"
 #include "engine/scene/layout_file.h"
+#include "engine/time/clock.h"
+#include "engine/widgets/slider.h"
 
 namespace fc {
 namespace {
@@ -8,6 +10,22 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using SceneTest = EngineFixture;
+
+/// Counts the steps that it gets, and notes the order of the first of each kind.
+class Stepper : public Component {
+public:
+    std::map<std::string, int> steps;
+    std::string order;
+
+private:
+    void OnFirstFrame() override { Note("first"); }
+    void OnFixedStep() override { Note("fixed"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void Note(const std::string& step) {
+        if (++steps[step] == 1) order += (order.empty() ? "" : " ") + step;
+    }
+};
 
 TEST_F(SceneTest, ComponentsLiveInOrderAndOnlyWhileShowing) {
     Load("<Probe name='a'/><Probe name='boot' order='-1'/><Probe name='late' active='false'/>");
@@ -29,12 +47,58 @@ TEST_F(SceneTest, ComponentsLiveInOrderAndOnlyWhileShowing) {
     EXPECT_EQ(Probe::TakeDiary(), "late.disable late.enable a.enable late.frame a.frame");
 }
 
+TEST_F(SceneTest, FixedStepsKeepToScaledTimeAndEachStepToItsPlaceInTheFrame) {
+    using Steps = std::map<std::string, int>;
+    Stepper& stepper = Object::Create("stepper").Add<Stepper>();
+    engine.Run(1);
+    EXPECT_EQ(stepper.order, "first fixed frame late");
+    EXPECT_EQ(stepper.steps, (Steps{{"first", 1}, {"fixed", 50}, {"frame", 30}, {"late", 30}}));
+
+    const std::pair<float, Steps> cases[] = {
+        {0.5f, {{"fixed", 25}, {"frame", 30}, {"late", 30}}},
+        {0, {{"frame", 30}, {"late", 30}}},
+    };
+    for (const auto& [scale, steps] : cases) {
+        stepper.steps.clear();
+        Time::SetScale(scale);
+        engine.Run(1);
+        EXPECT_EQ(stepper.steps, steps) << scale;
+    }
+    stepper.steps.clear();
+    stepper.Self().Hide();
+    engine.Run(1);
+    EXPECT_THAT(stepper.steps, testing::IsEmpty());
+}
+
+TEST_F(SceneTest, ANeverActivatedComponentTakesCallsAndKeepsItsClocks) {
+    Load("<Object name='shut' active='false'><Probe name='p'/><Slider name='s' size='100' maxValue='10'/></Object>");
+    Probe::TakeDiary();
+    Probe& probe = At("shut/p").Get<Probe>();
+    std::vector<float> values;
+    auto& slider = At("shut/s").Get<Slider>();
+    slider.onValueChanged.Add(listener, [&](float value) { values.push_back(value); });
+    slider.SetValue(20);
+    int ticks = 0;
+    probe.After(0.5f, [&] { ++ticks; });
+    probe.Animate().Delay(0.5f).OnComplete([&] { ++ticks; });
+    EXPECT_FALSE(probe.StartRoutine([]() -> Routine { co_return; }()).IsRunning());
+    engine.Run(1);
+
+    EXPECT_EQ(ticks, 2);
+    EXPECT_THAT(values, ElementsAre(10));
+    EXPECT_EQ(Probe::TakeDiary(), "");
+    At("shut").Show();
+    EXPECT_EQ(Probe::TakeDiary(), "p.create p.enable");
+}
+
 TEST_F(SceneTest, HidingOneselfIsLegalInEveryStep) {
     const std::pair<std::string, std::string> cases[] = {
         {"create", "p.create"},
         {"enable", "p.create p.enable p.disable"},
         {"first", "p.create p.enable p.first p.disable"},
+        {"fixed", "p.create p.enable p.first p.fixed p.disable"},
         {"frame", "p.create p.enable p.first p.frame p.disable"},
+        {"late", "p.create p.enable p.first p.frame p.late p.disable"},
     };
     for (const auto& [step, diary] : cases) {
         Object& object = Object::Create("p");
@@ -46,12 +110,23 @@ TEST_F(SceneTest, HidingOneselfIsLegalInEveryStep) {
     }
 }
 
+/// Tells when its memory is given back.
+class Mortal : public Component {
+public:
+    ~Mortal() override { *isFreed = true; }
+    bool* isFreed = nullptr;
+};
+
 TEST_F(SceneTest, HandlesGoEmptyAndThrow) {
     Load("<Object name='a'><Probe name='b'/></Object>");
     const Handle<Probe> probe = At("a/b").Get<Probe>();
+    bool isFreed = false;
+    At("a/b").Add<Mortal>().isFreed = &isFreed;
     At("a").Destroy();
     EXPECT_FALSE(probe);
+    EXPECT_FALSE(isFreed) << "not before the frame's end";
     Frame();
+    EXPECT_TRUE(isFreed);
     EXPECT_THROW(probe->order = 1, std::logic_error);
     EXPECT_THROW(At("a"), std::out_of_range);
 }
@@ -70,6 +145,15 @@ TEST_F(SceneTest, LoadWaitsForTheFrameAndSparesKeptObjects) {
     EXPECT_FALSE(old);
     EXPECT_TRUE(kept && At("a").IsShowing());
     EXPECT_EQ(firstSceneSteps, 1);
+}
+
+TEST_F(SceneTest, EachFamilyOfScenesMakesOnlyItsOwnComponents) {
+    Scene::AddFamily({"Other"}, ComponentRegistry());
+    Write("Other", "<Image name='plain'/>\n<Probe name='a'/>");
+    EXPECT_THAT([] { Scene::LoadNow("Other"); },
+                testing::ThrowsMessage<LayoutError>(HasSubstr("scenes/Other.xml:2: ")));
+    Load("<Probe name='a'/>");
+    EXPECT_TRUE(At("a").TryGet<Probe>());
 }
 
 TEST_F(SceneTest, PathsFindHiddenObjectsAndTypesOnlyShowingOnes) {
@@ -135,6 +219,18 @@ TEST_F(SceneTest, MistakesNameFileAndLine) {
         {"<Define tag='Echo' x='a'><Echo x='$x$x'/></Define><Echo name='a'/>", "no end"},
         {"<Define tag='Twin'><Twin><Slot/><Slot/></Twin></Define><Twin name='a'><Object name='b'/></Twin>", "no end"},
     };
+    // A mistake in another file is placed there.
+    const std::array<std::string, 4> others[] = {
+        {"part", "<Object name='part'>\n\n\n<Probe order='x'/></Object>", "<Include file='part'/>", "part.xml:4: "},
+        {"styles/box", "<Define tag='Box'>\n<Objekt/></Define>", "<Box name='a'/>", "styles/box.xml:2: "},
+    };
+    for (const auto& [name, contents, body, place] : others) {
+        Resources::Clear();
+        Write(name, contents);
+        EXPECT_THAT([&] { Load(body); }, testing::ThrowsMessage<LayoutError>(HasSubstr("scenes/" + place)));
+        files.texts.erase("scenes/" + name + ".xml");
+    }
+
     for (const auto& [body, complaint] : cases) {
         Resources::Clear();
         EXPECT_THAT([&] { Load("\n\n" + body); }, testing::ThrowsMessage<LayoutError>(testing::AllOf(

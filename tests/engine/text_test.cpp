@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/base/strings.h"
@@ -129,14 +130,35 @@ TEST_F(TextTest, ALineIsCentredAndSitsOnWholePixels) {
 TEST_F(TextTest, AScaleTweenReusesGlyphsAndEndsCrisp) {
     text.Set("国");
     std::set<uint64_t> glyphs;
+    const long layoutsBefore = TextLayout::CountMade();
     for (int frame = 10; frame <= 45; ++frame) {
         engine.Step(0.01f);
         glyphs.insert(Paint(frame / 50.0f).at(0).glyph->key);
     }
     EXPECT_LE(glyphs.size(), 4u) << "the first size, and one for each doubling";
+    EXPECT_EQ(TextLayout::CountMade() - layoutsBefore, 1);
     engine.Step(0.01f);
     const uint32_t index = Fonts::Measure(Typeface::Regular, U'国').glyph;
     EXPECT_EQ(Paint(0.9f).at(0).glyph, &Glyph::Get(Typeface::Regular, index, 36));
+}
+
+TEST_F(TextTest, AShownTextIsLaidOutAgainOnlyWhenItChanges) {
+    const auto layoutsFor = [&](const std::function<void()>& change) {
+        change();
+        const long before = TextLayout::CountMade();
+        for (int frame = 0; frame < 10; ++frame) {
+            Paint();
+            text.Fits();
+        }
+        return TextLayout::CountMade() - before;
+    };
+    text.Set("大魔王的私房钱");
+    EXPECT_EQ(layoutsFor([] {}), 1) << "painting and fitting share it";
+    EXPECT_EQ(layoutsFor([] {}), 0);
+    EXPECT_EQ(layoutsFor([&] { text.Set("大魔王的私房钱"); }), 0);
+    EXPECT_EQ(layoutsFor([&] { text.Set("获得五千储备金"); }), 1);
+    EXPECT_EQ(layoutsFor([&] { text.fontSize = 20; }), 1);
+    EXPECT_EQ(layoutsFor([&] { text.Self().SetSize({300, 48}); }), 1);
 }
 
 TEST_F(TextTest, AMissingGlyphIsAFault) {

@@ -90,12 +90,18 @@ TEST_F(TimeTest, RoutineRunsAtOnceCountsFramesAtScaleZeroAndMayStopItself) {
 }
 
 TEST_F(TimeTest, ExceptionEndsOnlyItsCallback) {
+    Event<> event;
+    event.Add(listener, [] { throw std::runtime_error("listener failed"); });
+    event.Add(listener, [this] { diary += "l"; });
+    event();
     owner.StartRoutine(NoteAndFail());
     owner.After(0.1f, [] { throw std::runtime_error("timer failed"); });
     owner.After(0.1f, [this] { diary += "y"; });
+    owner.Animate().Delay(0.1f).OnComplete([] { throw std::runtime_error("tween failed"); });
+    owner.Animate().Delay(0.1f).OnComplete([this] { diary += "z"; });
     engine.Run(1);
-    EXPECT_EQ(diary, "xy");
-    EXPECT_THAT(TakeFaults(), ElementsAre("routine failed", "timer failed"));
+    EXPECT_EQ(diary, "lxyz");
+    EXPECT_THAT(TakeFaults(), ElementsAre("listener failed", "routine failed", "timer failed", "tween failed"));
 }
 
 TEST_F(TimeTest, TweenTakesItsStartAfterTheDelayAndYoyosBack) {
@@ -108,6 +114,28 @@ TEST_F(TimeTest, TweenTakesItsStartAfterTheDelayAndYoyosBack) {
     }
     EXPECT_EQ(diary, "done");
     EXPECT_FALSE(tween.IsRunning());
+}
+
+TEST_F(TimeTest, NumbersLoopIncrementallyAndFollowTheScaleUntilUnscaledIsTheDefault) {
+    float scaled = 0, unscaled = 0;
+    owner.Animate()
+        .Number(0, 10, 1, [&](float value) { scaled = value; })
+        .SetEase(Ease::Linear)
+        .SetLoops(2, Loop::Incremental);
+    owner.Animate().Number(0, 10, 1, [&](float value) { unscaled = value; }).SetEase(Ease::Linear).SetUnscaled();
+    Time::SetScale(0.5f);
+    engine.Run(1);
+    EXPECT_NEAR(scaled, 5, 0.01f);
+    EXPECT_NEAR(unscaled, 10, 0.01f);
+    Time::SetScale(1);
+    engine.Run(2);
+    EXPECT_NEAR(scaled, 20, 0.01f);
+
+    Tweens::SetUnscaledByDefault(true);
+    Time::SetScale(0);
+    owner.Animate().Number(0, 10, 1, [&](float value) { unscaled = value; });
+    engine.Run(1);
+    EXPECT_NEAR(unscaled, 10, 0.01f);
 }
 
 TEST_F(TimeTest, SequenceRunsItsStepsInTurnAndLoops) {
@@ -168,19 +196,20 @@ TEST_F(TimeTest, ClipsRaiseTheirEventsAndChain) {
     Frame();  // it must come to an end
 }
 
-TEST_F(TimeTest, AnimatorPlaysKeysAtItsSpeedAndReportsLeaving) {
+TEST_F(TimeTest, AnimatorPlaysKeysAtItsSpeedAndRaisesItsEvents) {
     Load(R"(<Animator name='a' speed='-2'><List field='states'>
               <Item name='go' seconds='2' next='rest'><List field='tracks'><Item property='y' keys='0 5, 2 25'/></List></Item>
               <Item name='rest' loop='true'/>
             </List></Animator>)");
     auto& animator = At("a").Get<Animator>();
     animator.onStateLeft.Add(listener, [this](const std::string& name) { diary += name; });
+    animator.At("go", 1.5f).Add(listener, [this] { diary += "1.5 "; });
     EXPECT_EQ(At("a").anchoredPosition.y, 25);
     engine.Run(0.5f);
     EXPECT_NEAR(animator.NormalizedTime(), 0.5f, 0.001f);
     engine.Run(3);
     EXPECT_EQ(At("a").anchoredPosition.y, 5);
-    EXPECT_EQ(diary + animator.CurrentState(), "gorest");
+    EXPECT_EQ(diary + animator.CurrentState(), "1.5 gorest");
 }
 
 TEST(DeterminismTest, SeedRepeatsDrawsWhateverTheLooksDraw) {

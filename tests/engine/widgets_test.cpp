@@ -1,7 +1,12 @@
 #include <fmt/format.h>
 
+#include <set>
+
 #include "engine/engine_fixture.h"
 #include "engine/graphics/display_list.h"
+#include "engine/graphics/effects.h"
+#include "engine/graphics/particles.h"
+#include "engine/time/clock.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
@@ -101,6 +106,117 @@ TEST_F(WidgetsTest, ANestedCanvasOrdersItsSubtreeForDrawingAndTouches) {
     EXPECT_EQ(tapped, "highlow");
     EXPECT_EQ(topSprite(), "b");
     EXPECT_EQ(Painted().quads.front().sprite->path, "b") << "the outer canvas keeps its own order, 0";
+}
+
+TEST_F(WidgetsTest, EffectsComeAndGoWithTheirFactors) {
+    LoadCanvas(R"(<Image name='burn' size='300' sprite='a'><Dissolve/></Image>
+                  <Image name='shine' size='300' sprite='a' active='false'><Shine/></Image>
+                  <Eyelids name='lids' anchor='stretch' active='false'/>)");
+    const auto alphas = [] {
+        std::set<float> alphas;
+        for (const Quad& quad : Painted().quads) {
+            for (const Color& color : quad.colors) alphas.insert(color.a);
+        }
+        return alphas;
+    };
+    auto& dissolve = At("Canvas/burn").Get<Dissolve>();
+    EXPECT_EQ(Painted().quads.size(), 1u);
+    dissolve.factor = 0.5f;
+    EXPECT_GT(alphas().size(), 10u) << "burnt patches, glowing edges and whole ones";
+    dissolve.factor = 1;
+    EXPECT_THAT(Painted().quads, testing::IsEmpty());
+
+    At("Canvas/shine").Show();
+    At("Canvas/shine").Get<Shine>().factor = 0.5f;
+    const DrawList shining = Painted();
+    EXPECT_EQ(shining.quads.front().blend, Blend::Normal);
+    EXPECT_GT(std::ranges::count(shining.quads, Blend::Additive, &Quad::blend), 0);
+    At("Canvas/shine").Hide();
+
+    At("Canvas/lids").Show();
+    EXPECT_THAT(Painted().quads, testing::IsEmpty()) << "open";
+    At("Canvas/lids").Get<Eyelids>().openness = 0;
+    EXPECT_EQ(*alphas().rbegin(), 1);
+}
+
+TEST_F(WidgetsTest, ASpotlightTakesTheTapsAroundItsHole) {
+    LoadCanvas("<Button name='under' size='200'/><Spotlight name='dark' anchor='stretch'/>");
+    CountClicks("Canvas/under");
+    EXPECT_EQ(ClicksFromTapping("Canvas/under"), 0);
+    auto& spotlight = At("Canvas/dark").Get<Spotlight>();
+    const Rect hole = ScreenRect(At("Canvas/under"));
+    spotlight.touchFilter = [hole](Vec2 point) { return !hole.Contains(point); };
+    EXPECT_EQ(ClicksFromTapping("Canvas/under"), 1);
+}
+
+TEST_F(WidgetsTest, ParticlesBurstFlowAndDieOutInAPauseToo) {
+    LoadCanvas("<Particles name='sparks' size='100' burst='5' rate='10' lifetime='1 1'/>");
+    Time::SetScale(0);  // they go on in a pause
+    EXPECT_EQ(Painted().quads.size(), 5u);
+    engine.Run(0.5f);
+    EXPECT_EQ(Painted().quads.size(), 10u);
+    At("Canvas/sparks").Get<Particles>().Stop();
+    engine.Run(0.5f);
+    EXPECT_EQ(Painted().quads.size(), 5u) << "the burst is gone";
+    engine.Run(1);
+    EXPECT_THAT(Painted().quads, testing::IsEmpty());
+}
+
+TEST_F(WidgetsTest, TheCameraFramesTheWorldAndLightsGlowByIntensity) {
+    Load(R"(<Camera name='camera' orthographicSize='10' at='1 0'/>
+            <SpriteRenderer name='ball' sprite='a' at='1 0'/>
+            <Light name='glow' at='1 5' radius='1' intensity='2' color='white'/>)");
+    Frame();
+    const Vec2 middle = Screen::Size() / 2.0f;
+    EXPECT_EQ(Camera::ScreenToWorld(middle), Vec2(1, 0));
+    const DrawList frame = Painted();
+    ASSERT_FALSE(frame.quads.empty());
+    const Quad& ball = frame.quads.front();
+    EXPECT_EQ((ball.corners[0] + ball.corners[2]) / 2.0f, middle);
+    EXPECT_EQ(ball.corners[2] - ball.corners[0], Vec2(20, 10)) << "half its size, at twice the usual view";
+
+    float brightest = 0;
+    for (const Quad& quad : frame.quads) {
+        if (quad.blend == Blend::Additive) brightest = std::max(brightest, quad.colors[0].a);
+    }
+    EXPECT_FLOAT_EQ(brightest, 0.6f);
+    At("glow").Get<Light>().intensity = 0;
+    EXPECT_EQ(Painted().quads.size(), 1u);
+}
+
+TEST_F(WidgetsTest, SlicedImagesKeepTheirCornersAndFilledOnesShowTheirPart) {
+    LoadCanvas("<Image name='frame' size='300 60' sprite='b'/>");
+    auto& image = At("Canvas/frame").Get<Image>();
+    const auto painted = [] {
+        Vec2 low(INFINITY), high(-INFINITY);
+        std::vector<Vec2> sizes;
+        for (const Quad& quad : Painted().quads) {
+            low = {std::min(low.x, quad.corners[0].x), std::min(low.y, quad.corners[0].y)};
+            high = {std::max(high.x, quad.corners[2].x), std::max(high.y, quad.corners[2].y)};
+            sizes.push_back(quad.corners[2] - quad.corners[0]);
+        }
+        return std::pair(sizes.empty() ? Vec2(0) : high - low, sizes);
+    };
+    auto [size, slices] = painted();
+    EXPECT_EQ(size, Vec2(300, 60));
+    ASSERT_EQ(slices.size(), 9u);
+    EXPECT_EQ(slices[0], Vec2(10, 10));
+    EXPECT_EQ(slices[4], Vec2(280, 40));
+
+    const std::tuple<Image::FillFrom, float, Vec2> fills[] = {
+        {Image::FillFrom::Left, 0.5f, {150, 60}},
+        {Image::FillFrom::Top, 0.25f, {300, 15}},
+        {Image::FillFrom::Right, 0, {0, 0}},
+    };
+    for (const auto& [from, amount, shown] : fills) {
+        image.fillFrom = from;
+        image.fillAmount = amount;
+        EXPECT_EQ(painted().first, shown) << amount;
+    }
+
+    image.fillAmount = 1;
+    At("Canvas/frame").SetSize({12, 12});
+    EXPECT_EQ(painted().second.front(), Vec2(6, 6)) << "the corners shrink together";
 }
 
 TEST_F(WidgetsTest, SliderClampsAndFiresOnRealChanges) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/faults.h"
+#include "engine/text/glyph.h"
+#include "engine/text/typeface.h"
 #include "platform/services.h"
 #include "platform/video/offscreen.h"
 #include "platform/video/redraw_rule.h"
@@ -156,6 +158,38 @@ TEST_P(RendererTest, AnUnreadablePictureIsAFaultAndDrawsNothing) {
     const SpriteData broken{.file = "broken.png", .size = Vec2(50)};
     EXPECT_THAT(Draw(broken, {Vec2(0), kScreen}).At(5, 5), LooksLike(kWhite));
     EXPECT_THAT(Faults::All(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+}
+
+TEST_P(RendererTest, PicturesAndLettersOfAFrameShareOneBatch) {
+    constexpr int kPictures = 40;
+    constexpr int kSide = 12;
+    std::vector<SpriteData> sprites;
+    sprites.reserve(kPictures);
+    for (int i = 0; i < kPictures; ++i) {
+        Bitmap bitmap(PixelSize{kSide});
+        std::ranges::fill(bitmap.pixels, Pixel{static_cast<uint8_t>(i * 6), 0, 255, 255});
+        const std::string file = "sprite" + std::to_string(i) + ".png";
+        bitmap.Save(folder.Path() / file);
+        sprites.push_back({.file = file, .size = Vec2(kSide)});
+    }
+    const uint32_t letter = Fonts::Measure(Typeface::Regular, U'魔').glyph;
+
+    DrawList frame{colors::kWhite, {}};
+    for (int i = 0; i < kPictures; ++i) {
+        const Vec2 corner(i % 7 * kSide, i / 7 * kSide * 2);
+        frame.quads.push_back(OnScreen({corner, corner + Vec2(kSide)}, colors::kWhite, &sprites[i]));
+        Quad glyph = OnScreen({corner + Vec2(0, kSide), corner + Vec2(kSide, 2 * kSide)}, colors::kBlack);
+        glyph.glyph = &Glyph::Get(Typeface::Regular, letter, kSide);
+        frame.quads.push_back(glyph);
+    }
+    screen->Render(frame);
+    EXPECT_EQ(screen->BatchesDrawn(), 1);
+    // Each picture still shows its own pixels: the 18th lies in the fourth column of the third row.
+    EXPECT_THAT(screen->ReadPixels().At(kSide * 3 + 5, kScreen.y - kSide * 4 - 5),
+                LooksLike(Pixel{17 * 6, 0, 255, 255}));
+
+    screen->Render({colors::kWhite, {}});
+    EXPECT_EQ(screen->BatchesDrawn(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values("opengl", "software"),

@@ -12,6 +12,8 @@ namespace {
 using Character = TextLayout::Character;
 using Line = TextLayout::Line;
 
+long layoutsMade = 0;
+
 constexpr float kWidthTolerance = 0.01f;
 constexpr float kTabWidth = 2;
 constexpr std::u32string_view kClauseEnds = U"，。！？；：…,.!?";
@@ -117,6 +119,7 @@ Line PlaceLine(std::vector<Character>& characters, size_t begin, size_t end, flo
 }  // namespace
 
 TextLayout TextLayout::Of(const std::vector<StyledCharacter>& text, const Style& style) {
+    ++layoutsMade;
     TextLayout layout;
     layout.characters.reserve(text.size());
     for (const StyledCharacter& styled : text) layout.characters.push_back(Measure(styled, style));
@@ -137,5 +140,7 @@ TextLayout TextLayout::Of(const std::vector<StyledCharacter>& text, const Style&
     } while (begin < text.size());
     return layout;
 }
+
+long TextLayout::CountMade() { return layoutsMade; }
 
 }  // namespace fc

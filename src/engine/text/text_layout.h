@@ -52,6 +52,8 @@ struct TextLayout {
 
     /// A character that the font lacks is listed as a fault.
     static TextLayout Of(const std::vector<StyledCharacter>& text, const Style& style);
+    /// How many layouts have been made so far, which tells whether a text was laid out afresh.
+    static long CountMade();
 
     /// One for each character of the text, line ends and spaces included.
     std::vector<Character> characters;

@@ -27,4 +27,6 @@ void Offscreen::Render(const DrawList& frame) { display->quads->Render(frame); }
 
 Bitmap Offscreen::ReadPixels() const { return display->quads->ReadPixels(); }
 
+int Offscreen::BatchesDrawn() const { return display->quads->BatchesDrawn(); }
+
 }  // namespace fc::platform

@@ -18,6 +18,8 @@ public:
     void Render(const DrawList& frame) override;
     /// The frame rendered last; it waits for the drawing to finish.
     Bitmap ReadPixels() const;
+    /// How many calls to the device the last frame took.
+    int BatchesDrawn() const;
 
 private:
     std::unique_ptr<Display> display;

@@ -90,6 +90,7 @@ void QuadRenderer::Render(const DrawList& frame) {
     const std::vector<Piece> pieces = CutIntoPieces(quads, pictures.Resolve(quads, viewport.size));
 
     Clear(frame.background);
+    batchesDrawn = 0;
     for (const Piece& piece : pieces | std::views::reverse) Add(piece);
     Flush();
 
@@ -178,6 +179,7 @@ void QuadRenderer::Flush() {
     texture ? SDL_SetTextureBlendMode(texture, mode) : SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    ++batchesDrawn;
     vertices.clear();
     indices.clear();
 }

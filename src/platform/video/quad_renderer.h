@@ -16,6 +16,8 @@ public:
     void Render(const DrawList& frame) override;
     /// What has been drawn and not yet presented, bars and all.
     Bitmap ReadPixels() const;
+    /// How many calls to the device the last frame took.
+    int BatchesDrawn() const { return batchesDrawn; }
 
     Viewport viewport;
 
@@ -41,6 +43,7 @@ private:
     SDL_Renderer* renderer;
     PictureCache pictures;
     bool isFirstFrame = true;
+    int batchesDrawn = 0;
 
     // The batch being gathered.
     SDL_Texture* texture = nullptr;
