@@ -130,6 +130,8 @@ class NamesTest(unittest.TestCase):
 
     def test_the_code_names_only_what_is_made(self):
         for file, literal, joined in string_literals(SOURCE):
+            if literal.startswith("res/") and literal.endswith(".png"):  # read as a file, such as the window's icon
+                literal = literal.removeprefix("res/").removesuffix(".png")
             if not self.is_resource(literal) or literal.endswith((".h", ".xml", ".json")):
                 continue
             # The prototype reads its own pictures under "prototype/", and the emblems as they are.
