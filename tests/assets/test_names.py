@@ -174,6 +174,16 @@ class NamesTest(unittest.TestCase):
         summoner = re.findall(r'Anim = "(\w+)"', (SOURCE / "game/staff/summoner.h").read_text())
         self.assertEqual(set(summoner), SUMMONER_CLIPS)
 
+    def test_the_totems_mark_the_seats_where_the_staff_sit(self):
+        code = (SOURCE / "game" / "staff" / "sorcerer_controller.cpp").read_text()
+        table = code[code.index("kSeatLayouts[] = {"):code.index("};", code.index("kSeatLayouts[] = {"))]
+        seated = [[(float(x), float(y)) for x, y in re.findall(r"\{(-?[\d.]+)f?, (-?[\d.]+)f?\}", layout)]
+                  for layout in re.findall(r"\{(\{.*?\})\},", table)]
+        sys.path.insert(0, str(ART))
+        from workshop import layout
+        self.assertEqual(seated, [[(float(x), float(y)) for x, y in seats] for seats in layout.SEATS])
+        self.assertEqual(len(seated), 6)
+
     def test_every_sound_of_the_game_is_made(self):
         header = (SOURCE / "game" / "sound" / "audio_sound.h").read_text()
         names = {f"Audio/{name}" for name in re.findall(r"SOUND\((\w+)\)", header)}
