@@ -11,6 +11,7 @@ from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parents[2] / "tools" / "assets"
 ART = TOOLS.parents[1] / "assets" / "art"
+SHIPPED_BYTES = 60_000_000  # what the built assets may weigh, counting every file as a package copies it
 sys.path.insert(0, str(TOOLS))
 
 import emblem_set
@@ -90,3 +91,12 @@ class PipelineTest(unittest.TestCase):
         result = self.run_build(PATH="")
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("npm is needed", result.stderr)
+
+
+@unittest.skipUnless(os.environ.get("FOURCANDLES_ASSETS"), "the build's test run names the built assets")
+class ShippedTest(unittest.TestCase):
+    def test_the_built_assets_stay_within_their_budget(self):
+        shipped = os.walk(os.environ["FOURCANDLES_ASSETS"], followlinks=True)
+        total = sum(os.path.getsize(Path(folder, name)) for folder, _, names in shipped for name in names)
+        self.assertGreater(total, SHIPPED_BYTES / 4)
+        self.assertLess(total, SHIPPED_BYTES)

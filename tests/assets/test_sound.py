@@ -9,7 +9,13 @@ from pathlib import Path
 
 import numpy as np
 
-BUILD = Path(__file__).resolve().parents[2] / "tools" / "assets" / "build.py"
+REPOSITORY = Path(__file__).resolve().parents[2]
+BUILD = REPOSITORY / "tools" / "assets" / "build.py"
+sys.path.insert(0, str(REPOSITORY / "assets" / "sound"))
+
+import effects
+import synth
+
 RATE = 44100
 PEAK = 10 ** (-1 / 20)
 
@@ -40,6 +46,15 @@ class SoundTest(unittest.TestCase):
                     self.assert_seamless(samples)
                 else:
                     self.assertLess(np.abs(samples[[0, -1]]).max(), 0.001)
+
+    def test_effects_are_level_with_the_others_of_their_group(self):
+        """As the ear weights them, the loudest moments of a group's effects lie within a decibel of one another."""
+        groups = ((effects.CONTROLS, effects.FREQUENT), (effects.EVENTS, 0), (effects.AMBIENCE, effects.BACKGROUND))
+        for recipes, trim in groups:
+            for name in recipes:
+                with self.subTest(name):
+                    loudest = synth.loudest_moment(decode(self.res / self.sounds[f"Audio/{name}"]["file"]))
+                    self.assertAlmostEqual(20 * np.log10(loudest), synth.EFFECT_LOUDNESS + trim, delta=1)
 
     def assert_seamless(self, loop):
         """The step from the last sample to the first is no bigger than the steps around it."""
