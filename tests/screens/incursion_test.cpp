@@ -151,6 +151,31 @@ TEST_F(IncursionTest, ADuelPaysOrWoundsAsItsNarrationSays) {
     EXPECT_EQ(outcomes.size(), 3u);
 }
 
+TEST_F(IncursionTest, AWoundCountsAtOnceAndTheTicksWhileItsBarMovesWearOnFromIt) {
+    SaveMonsterInField(*this);
+    StartInWorkshop();
+    StartWeek(100, 1, 100);
+    std::optional<float> wounded;
+    for (int round = 0; round < 20 && !wounded; ++round) {
+        NewestMonster().fhp = 50;
+        Meet();
+        driver->Tap("btnSt");
+        driver->Step(0.6);
+        driver->Tap("resTipPanel/btnConfirm");
+        if (NewestMonster().fhp < 50) wounded = NewestMonster().fhp;
+    }
+    ASSERT_TRUE(wounded) << "no draw or loss in 20 duels";
+    EXPECT_FLOAT_EQ(driver->Table("PlayerMonsterConfig.json").back()["curHp"].get<float>(), *wounded);
+
+    const int population = Population();
+    driver->Step(1.2);
+    EXPECT_LT(Population(), population) << "the ticks kill while the bar moves";
+    EXPECT_LE(NewestMonster().fhp, *wounded - 1 + 0.01f);
+    driver->Step(1.3);
+    EXPECT_LE(NewestMonster().fhp, *wounded - 2 + 0.01f) << "the bar's arrival keeps the wear";
+    EXPECT_NEAR(Card().Find<Slider>("objAttributes/Slider").Value(), NewestMonster().fhp / 50, 0.001);
+}
+
 TEST_F(IncursionTest, AFailedEscapeEndsTheIncursion) {
     SaveMonsterInField(*this);
     StartInWorkshop();
