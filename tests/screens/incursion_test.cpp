@@ -219,6 +219,41 @@ TEST_F(IncursionTest, MonstersThatDieTogetherEachGetTheirOwnResult) {
     }
 }
 
+TEST_F(IncursionTest, AWinWithATenthOfTheZoneIsLuckAndAZoneNearItsEndKeepsItsSecrets) {
+    SaveMonsterInField(*this);
+    StartInWorkshop();
+    Monstereak& monster = NewestMonster();
+    Open(WindowType::IncursionDoneWindow);
+    const auto showResult = [&](int kills, int progress) {
+        monster.curTotalBlood = kills;
+        ConfigController::SetTarZonePopulationAndProcess(monster.tar, 4000 - kills, progress);
+        FindScreen<IncursionResultScreen>()->InitInfo(monster);
+    };
+    std::set<std::string> luckyWins;
+    for (const auto& row : Rows("MonsDeathAndWinConfig.json")) {
+        if (row["isLuckyWin"]) luckyWins.insert(ReplaceAll(row["howWin"].get<std::string>(), "_name", monster.name));
+    }
+
+    const struct {
+        int kills;
+        bool isLucky;
+    } kWins[] = {{400, true}, {401, false}};
+    for (const auto& win : kWins) {
+        for (int result = 0; result < 10; ++result) {
+            showResult(win.kills, 100);
+            EXPECT_EQ(luckyWins.contains(driver->TextOf("successPanel/deadReason")), win.isLucky) << win.kills;
+        }
+    }
+
+    // Counted, ten results at 99 % would force a secret out at the eighth.
+    for (int result = 0; result < 10; ++result) {
+        showResult(100, 99);
+        EXPECT_FALSE(driver->IsShowing("Zone/zoneInfoTip"));
+    }
+    showResult(100, 60);
+    EXPECT_TRUE(driver->IsShowing("Zone/zoneInfoTip")) << "from 60 % a secret is certain";
+}
+
 TEST_F(IncursionTest, TheFallOfTheLastZoneOffersANewCycle) {
     Zone(13).update({{"population", 7}, {"isUnlocked", true}});
     SaveMonsterInField(*this)["tar"] = Zone(13)["NickName"];
