@@ -151,6 +151,31 @@ TEST_F(IncursionTest, ADuelPaysOrWoundsAsItsNarrationSays) {
     EXPECT_EQ(outcomes.size(), 3u);
 }
 
+TEST_F(IncursionTest, AWoundCountsAtOnceAndTheTicksWhileItsBarMovesWearOnFromIt) {
+    SaveMonsterInField(*this);
+    StartInWorkshop();
+    StartWeek(100, 1, 100);
+    std::optional<float> wounded;
+    for (int round = 0; round < 20 && !wounded; ++round) {
+        NewestMonster().fhp = 50;
+        Meet();
+        driver->Tap("btnSt");
+        driver->Step(0.6);
+        driver->Tap("resTipPanel/btnConfirm");
+        if (NewestMonster().fhp < 50) wounded = NewestMonster().fhp;
+    }
+    ASSERT_TRUE(wounded) << "no draw or loss in 20 duels";
+    EXPECT_FLOAT_EQ(driver->Table("PlayerMonsterConfig.json").back()["curHp"].get<float>(), *wounded);
+
+    const int population = Population();
+    driver->Step(1.2);
+    EXPECT_LT(Population(), population) << "the ticks kill while the bar moves";
+    EXPECT_LE(NewestMonster().fhp, *wounded - 1 + 0.01f);
+    driver->Step(1.3);
+    EXPECT_LE(NewestMonster().fhp, *wounded - 2 + 0.01f) << "the bar's arrival keeps the wear";
+    EXPECT_NEAR(Card().Find<Slider>("objAttributes/Slider").Value(), NewestMonster().fhp / 50, 0.001);
+}
+
 TEST_F(IncursionTest, AFailedEscapeEndsTheIncursion) {
     SaveMonsterInField(*this);
     StartInWorkshop();
@@ -192,6 +217,41 @@ TEST_F(IncursionTest, MonstersThatDieTogetherEachGetTheirOwnResult) {
         EXPECT_EQ(driver->IsShowing("zoneInfoTip"), name == "大毛");
         driver->Tap("IncursionDoneWindow/btnConfirm");
     }
+}
+
+TEST_F(IncursionTest, AWinWithATenthOfTheZoneIsLuckAndAZoneNearItsEndKeepsItsSecrets) {
+    SaveMonsterInField(*this);
+    StartInWorkshop();
+    Monstereak& monster = NewestMonster();
+    Open(WindowType::IncursionDoneWindow);
+    const auto showResult = [&](int kills, int progress) {
+        monster.curTotalBlood = kills;
+        ConfigController::SetTarZonePopulationAndProcess(monster.tar, 4000 - kills, progress);
+        FindScreen<IncursionResultScreen>()->InitInfo(monster);
+    };
+    std::set<std::string> luckyWins;
+    for (const auto& row : Rows("MonsDeathAndWinConfig.json")) {
+        if (row["isLuckyWin"]) luckyWins.insert(ReplaceAll(row["howWin"].get<std::string>(), "_name", monster.name));
+    }
+
+    const struct {
+        int kills;
+        bool isLucky;
+    } kWins[] = {{400, true}, {401, false}};
+    for (const auto& win : kWins) {
+        for (int result = 0; result < 10; ++result) {
+            showResult(win.kills, 100);
+            EXPECT_EQ(luckyWins.contains(driver->TextOf("successPanel/deadReason")), win.isLucky) << win.kills;
+        }
+    }
+
+    // Counted, ten results at 99 % would force a secret out at the eighth.
+    for (int result = 0; result < 10; ++result) {
+        showResult(100, 99);
+        EXPECT_FALSE(driver->IsShowing("Zone/zoneInfoTip"));
+    }
+    showResult(100, 60);
+    EXPECT_TRUE(driver->IsShowing("Zone/zoneInfoTip")) << "from 60 % a secret is certain";
 }
 
 TEST_F(IncursionTest, TheFallOfTheLastZoneOffersANewCycle) {

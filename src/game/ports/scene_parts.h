@@ -15,7 +15,8 @@ public:
 
     /// Shows the monster's race, size, personality, target and attributes afresh.
     virtual void UpdateMonsterText() = 0;
-    /// Animates the bar; at the end it sets the monster's `fhp` and clears its `isReborning`.
+    /// Animates the bar from `curV` to `endV`, which the caller has already made the monster's `fhp`; at the end it
+    /// clears the monster's `isReborning` and shows its hit points as they are then.
     virtual void HpChangeTween(float curV, float endV, bool isReborn) = 0;
     virtual void ShowImgDead() = 0;
 };

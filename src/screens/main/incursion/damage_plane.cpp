@@ -60,7 +60,8 @@ void DamagePlane::UpdateMonsterText() {
 void DamagePlane::ShowProgress() const {
     Attributes().Find<Text>("textLiveTime").Set(Tr("存活时间：") + std::to_string(monstereak->weekAlive) + Tr("周"));
     Attributes().Find<Text>("textDamgeNum").Set(monstereak->curTotalBlood);
-    HpBar().SetValue(ShareOfFullHp(monstereak->fhp));
+    // A moving bar shows the present hit points when it arrives.
+    if (!hpChange.IsRunning()) HpBar().SetValue(ShareOfFullHp(monstereak->fhp));
 }
 
 Slider& DamagePlane::HpBar() const { return Attributes().Find<Slider>("Slider"); }
@@ -68,8 +69,7 @@ Slider& DamagePlane::HpBar() const { return Attributes().Find<Slider>("Slider");
 float DamagePlane::ShareOfFullHp(float hp) const { return monstereak->fmhp > 0 ? Clamp01(hp / monstereak->fmhp) : 0; }
 
 bool DamagePlane::ArributesUpdate(int kills, int weekLive) {
-    // While the hit points are on their way to a new value, a tick's wear would be overwritten and its kills be free.
-    if (!monstereak || hpChange.IsRunning()) return false;
+    if (!monstereak) return false;
 
     const bool wasSpent = monstereak->IsSpent();
     if (!wasSpent) {
@@ -108,12 +108,13 @@ void DamagePlane::HpChangeTween(float curV, float endV, bool isReborn) {
                    .Sequence()
                    .Append(Animate().Fade(marker, 1, kMarkerFadeInSeconds))
                    .Append(Animate().Number(from, to, kHpChangeSeconds, showHp))
-                   .OnComplete([this, from, to, endV, &marker] {
+                   .OnComplete([this, from, to, &marker] {
                        LogInfo("-- --c: {}", from);
                        LogInfo("-- --e: {}", to);
                        TimeController::isStop = false;
                        monstereak->isReborning = false;
-                       monstereak->fhp = endV;
+                       // The caller has set the hit points already, and the ticks since have worn them further.
+                       ShowProgress();
                        Animate().Fade(marker, 0, kMarkerFadeOutSeconds);
                    });
 }

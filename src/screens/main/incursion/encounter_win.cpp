@@ -174,7 +174,13 @@ void EncounterWin::RunAway() {
 }
 
 void EncounterWin::Close() {
-    if (hpEndv && monstereak && monstereak->Card()) monstereak->Card()->HpChangeTween(monstereak->fhp, *hpEndv, false);
+    if (hpEndv && monstereak) {
+        if (const auto card = monstereak->Card()) card->HpChangeTween(monstereak->fhp, *hpEndv, false);
+        // At once rather than when the bar has moved: the ticks meanwhile wear from the wounded value, and the
+        // save holds the wound even if the game ends before the bar arrives.
+        monstereak->fhp = *hpEndv;
+        monstereak->Save();
+    }
     Ui().CloseWindow(WindowType::EncounterWindow);
 }
 

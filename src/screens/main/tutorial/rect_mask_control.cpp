@@ -1,5 +1,6 @@
 #include "screens/main/tutorial/rect_mask_control.h"
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/effects.h"
@@ -30,6 +31,7 @@ void RectMaskControl::SetCurTarget() {
     Get<Spotlight>().SetEnabled(true);
     if (curIdx < static_cast<int>(targets.size())) target = targets.at(curIdx);
     ++curIdx;
+    LogInfo("SetCurTarget curIdx : {}", curIdx);
     if (target) SetCurTarget(*target);
 }
 
