@@ -33,6 +33,30 @@ TEST_F(Hud, ABalanceCountsToItsNewValueAndThenCallsBack) {
     EXPECT_TRUE(isCounted);
 }
 
+TEST_F(Hud, TheBarStartsTheFirstLessonAtTheFirstWeekWithEmptyPurses) {
+    struct Case {
+        GuidState tutorial;
+        std::array<std::string, 6> shown;
+    };
+    const Case kCases[] = {
+        {GuidState::Accomplished, {"87年", "5月", "2周", "50000", "2000", "500"}},
+        {GuidState::BeforeNamed, {"86年", "1月", "1周", "0", "0", "0"}},
+        {GuidState::AfterNamed, {"86年", "1月", "1周", "0", "0", "0"}},
+        {GuidState::Hatch, {"87年", "5月", "2周", "50000", "2000", "500"}},
+    };
+    for (const Case& c : kCases) {
+        save.tutorial = c.tutorial;
+        save.date = {87, 5, 2};
+        StartInWorkshop();
+        std::array<std::string, 6> shown;
+        std::ranges::transform(std::array{"textYear", "textMonth", "textWeek", "textMoney", "textP", "textDiamond"},
+                               shown.begin(), [&](const char* text) { return driver->TextOf(text); });
+        EXPECT_EQ(shown, c.shown) << NameOf(c.tutorial);
+        const nlohmann::json player = driver->Table("PlyaerInfoConfig.json")[0];
+        EXPECT_EQ(player["year"], c.shown[0] == "86年" ? 86 : 87) << NameOf(c.tutorial);
+    }
+}
+
 TEST_F(Hud, CreateRefusesDuringAMakingAndWithNoStaff) {
     StartInWorkshop();
     StartMaking();

@@ -1,6 +1,9 @@
 #include "game/field/monstereak_controller.h"
 #include "game/game_controller.h"
 #include "game/making/making.h"
+#include "game/ports/tutorial.h"
+#include "game/staff/sorcerer_controller.h"
+#include "game/staff/summoner.h"
 #include "screens/main/backdrop/c_root.h"
 #include "screens/main/windows/judging.h"
 #include "screens/main/windows/ui_controller.h"
@@ -95,6 +98,64 @@ TEST_F(MakingPhases, AQuakeShakesTheRoomBeforeItsEventShowsAndPutsItBack) {
 
     EXPECT_TRUE(WaitFor(WindowType::EventTip, 1.1));
     EXPECT_EQ(room.anchoredPosition, rest);
+}
+
+TEST_F(MakingPhases, TheMakingEventComesOnceToATickThatLandsJustPastItsPoint) {
+    // Only the first event, which may always happen, is left to draw.
+    ConfigController::ConfigEventsHatchMgr.ConfigList.resize(1);
+    const std::string news = ConfigController::ConfigEventsHatchMgr.ConfigList[0].eventDesc;
+    Making::mouldMain = true;
+    Making::randomEventV1 = 50;
+    const auto tickFrom = [](float percent, float perAdd) {
+        Ui().HatchSliderSet(percent / 100);
+        Ui().HatchSliderUpdate(perAdd);
+        return Ui().IsOpen(WindowType::EventTip);
+    };
+
+    EXPECT_FALSE(tickFrom(49.9f, 0.1f)) << "a tick that lands on the point";
+    EXPECT_FALSE(tickFrom(49.9f, 0.7f)) << "a tick that jumps over the half point after it";
+    Tutorial::SetTheGuidState(GuidState::Hatch);
+    EXPECT_FALSE(tickFrom(49.9f, 0.3f)) << "during the tutorial";
+    Tutorial::SetTheGuidState(GuidState::Accomplished);
+    EXPECT_FALSE(Making::eventHatchCalled);
+
+    EXPECT_TRUE(tickFrom(49.9f, 0.3f));
+    EXPECT_TRUE(Making::eventHatchCalled);
+    EXPECT_EQ(driver->TextOf("textEvent"), news);
+    Ui().GetWindow(WindowType::EventTip)->Hide();
+    EXPECT_FALSE(tickFrom(49.9f, 0.3f)) << "a making has one event at most";
+}
+
+TEST_F(MakingPhases, ACombinationSetsTheStaffsZealAndOnlyABadOneGoesUnpraised) {
+    SorcererController::instance->HatchComplete();
+    const auto& race = ConfigController::ConfigMonsterLockerMgr.ConfigList.at(0);
+    struct Grade {
+        std::string personality;
+        std::string praise;
+        int fireRate;
+        float mainPowerRate;
+    };
+    const Grade kGrades[] = {
+        {race.bestCombo.at(0), "与个性形成完美组合！员工的工作热情上升了！", 80, 2.0f},
+        {race.betterCombo.at(0), "个性形成优秀组合！员工的工作热情上升了！", 60, 1.5f},
+        {race.betterLessCombo.at(0), "与个性形成组合，员工的工作热情上升了！", 50, 1.2f},
+        {race.baseCombo.at(0), "与个性形成组合，员工的工作热情上升了！", 40, 0.8f},
+        {race.badCombo.at(0), "", 10, 0.5f},
+    };
+    for (const Grade& grade : kGrades) {
+        Making::Start({.size = Msize::Mid,
+                       .kind = race.NickName,
+                       .sp = grade.personality,
+                       .tar = ConfigController::GetTarByTarkingdomId(1),
+                       .strengthenId = 1},
+                      0);
+        EXPECT_EQ(Summoner::getFireRate, grade.fireRate) << grade.personality;
+        EXPECT_FLOAT_EQ(Making::mainPowerRate, grade.mainPowerRate) << grade.personality;
+        EXPECT_EQ(IsOpen(WindowType::TipsWindow), !grade.praise.empty()) << grade.personality;
+        if (grade.praise.empty()) continue;
+        EXPECT_EQ(driver->TextOf("UIRoot/TipsWindow/textTips"), "魔神大人！" + race.raceName_cns + grade.praise);
+        Ui().GetWindow(WindowType::TipsWindow)->Hide();
+    }
 }
 
 TEST_F(MakingPhases, FameComesOnceAndOnlyFromItsZones) {

@@ -3,7 +3,9 @@
 #include <glm/common.hpp>
 
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/slider.h"
 #include "game/clock/time_controller.h"
 #include "game/field/monstereak.h"
 #include "game/staff/sorcerer_controller.h"
@@ -79,6 +81,30 @@ TEST_F(MakingTest, ALeaderTiresFromTheFifthTurnInARow) {
         Open(WindowType::SkillTimeWindow);
         EXPECT_EQ(driver->IsShowing("wordsBalloon"), turn == 5) << turn;
         WatchLeader();
+        driver->Tap("SkillTimeWindow/btnConfirm");
+    }
+}
+
+TEST_F(MakingTest, ASkillIsAlwaysGivenAtAFullChanceAndNeverAtNone) {
+    StartInWorkshop();
+    Summoner& guide = *SorcererController::summHiredDic.begin()->second;
+    ASSERT_TRUE(guide.skill_A);
+    for (const float chance : {100.0f, 0.0f}) {
+        guide.skill_A->rate_s = chance;
+        Making::monstereakInfo.skillInfo_A.reset();
+        Open(WindowType::SkillTimeWindow);
+        WatchLeader();
+
+        const bool isGiven = chance > 0;
+        const Slider& bar = driver->Find("skillGivenSlider").Get<Slider>();
+        EXPECT_EQ(driver->TextOf("textTotemgo"), isGiven ? "技能赋予成功" : "技能赋予失败");
+        EXPECT_EQ(Making::monstereakInfo.skillInfo_A.has_value(), isGiven);
+        EXPECT_EQ(bar.fill->Get<Image>().color, isGiven ? colors::kWhite : colors::kGrey);
+        if (isGiven) {
+            EXPECT_FLOAT_EQ(bar.Value(), 1);
+        } else {
+            EXPECT_THAT(bar.Value(), testing::AllOf(testing::Ge(0.4f), testing::Le(0.79f)));
+        }
         driver->Tap("SkillTimeWindow/btnConfirm");
     }
 }
