@@ -1,3 +1,4 @@
+#include "engine/widgets/slider.h"
 #include "game/game_controller.h"
 #include "game/staff/sorcerer_controller.h"
 #include "support/staff_steps.h"
@@ -89,6 +90,25 @@ TEST_F(Training, FullExperienceOffersALevelForCoinAndThePayDayShowsTheRaise) {
     EXPECT_EQ(driver->TextOf("SalaryBar(Clone)[2]/textWage"), "600");
     EXPECT_EQ(driver->TextOf("textSum"), "1500");
     EXPECT_EQ(driver->TextOf("textUpRate"), "300");
+}
+
+TEST_F(Training, TheLastLevelIsOfferedOnceAndFillsTheBarForGood) {
+    constexpr int kLastPrice = 4000000;
+    save.coin = kLastPrice;
+    FirstEmployee(*this).update({{"summLevel", 9}, {"expCur", 1700}});
+    StartTraining();
+    EXPECT_EQ(driver->TextOf("textLevelUpPrice"), "4000000金");
+    TapWhenReady("LevelUpBar/btnOk");
+    EXPECT_EQ(Trainee()["summLevel"], 10);
+    EXPECT_EQ(GameController::curCoin, 0);
+    EXPECT_FALSE(driver->IsShowing("LevelUpBar"));
+
+    // Experience that keeps coming no longer brings an offer.
+    SorcererController::Staff().front()->GainExp(5000);
+    TapInTurn(*this, {"Goods/btnConfirm", "SummInfoPanel(Clone)/btnTrain"});
+    EXPECT_FALSE(driver->IsShowing("LevelUpBar"));
+    EXPECT_FALSE(driver->IsShowing("SummInfoPanel(Clone)/btnLevelUp/Ready"));
+    EXPECT_EQ(driver->Find("SummInfoPanel(Clone)/Header/expSlider").Get<Slider>().Value(), 1);
 }
 
 TEST_F(Training, ALevelThatCostsTooMuchIsRefused) {
