@@ -94,8 +94,12 @@ TEST_F(StorePlay, EachBagOpensFromAClosedBoxAndItsBooksFlyOutOfTheCentre) {
         driver->Step(0.1);
         EXPECT_TRUE(driver->IsShowing("BigPackageWindow/box"));
         EXPECT_FALSE(driver->IsShowing("BigPackageWindow/Bkg"));
-        if (pressesTheBox) driver->Tap("box/Image");
-        driver->Step(0.5);
+        if (pressesTheBox) {
+            driver->Tap("box/Image");
+            driver->Step(0.1);
+            EXPECT_NE(driver->Find("BigPackageWindow/box").rotation, 0);
+        }
+        driver->Step(pressesTheBox ? 0.4 : 0.5);
         // The box has burst, and the books have just left the centre.
         EXPECT_FALSE(driver->IsShowing("BigPackageWindow/box"));
         EXPECT_EQ(placeOf(5), Vec2(0));
