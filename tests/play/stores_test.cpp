@@ -1,4 +1,5 @@
 // The two stores and the diamond packs, played by taps from prepared saves.
+#include "engine/graphics/canvas.h"
 #include "game/game_controller.h"
 #include "screens/management/stores/iap_win.h"
 #include "support/staff_steps.h"
@@ -82,6 +83,34 @@ TEST_F(StorePlay, BagsGoOneAtATimeAndAnEmptyOneCostsNothing) {
     EXPECT_EQ(GameController::curCoin, save.coin - 38000);
 }
 
+TEST_F(StorePlay, EachBagOpensFromAClosedBoxAndItsBooksFlyOutOfTheCentre) {
+    save.coin = 200'000;
+    EnterStore();
+    for (int row = 14; row <= 17; ++row) ConfigController::SetMaterialRemainingNumByIdx(row, 2);
+    const auto placeOf = [&](int book) { return driver->Find(fmt::format("Bkg/book{}", book)).LocalPosition(); };
+    for (const bool pressesTheBox : {false, true}) {
+        TapWhenReady("Item7/btnBuy");
+        driver->Tap(kBuy);
+        driver->Step(0.1);
+        EXPECT_TRUE(driver->IsShowing("BigPackageWindow/box"));
+        EXPECT_FALSE(driver->IsShowing("BigPackageWindow/Bkg"));
+        if (pressesTheBox) {
+            driver->Tap("box/Image");
+            driver->Step(0.1);
+            EXPECT_NE(driver->Find("BigPackageWindow/box").rotation, 0);
+        }
+        driver->Step(pressesTheBox ? 0.4 : 0.5);
+        // The box has burst, and the books have just left the centre.
+        EXPECT_FALSE(driver->IsShowing("BigPackageWindow/box"));
+        EXPECT_EQ(placeOf(5), Vec2(0));
+        driver->Step(2);
+        EXPECT_EQ(std::tuple(placeOf(1), placeOf(2), placeOf(5)),
+                  std::tuple(Vec2(0), Vec2(-300, 250), Vec2(300, -250)));
+        EXPECT_EQ(driver->Find("Bkg/btnConfirm").Get<CanvasGroup>().alpha, 1);
+        TapWhenReady("Bkg/btnConfirm");
+    }
+}
+
 TEST_F(StorePlay, DiamondsChangeInFivesAndNeverBeyondTheBalance) {
     save.diamond = 17;
     EnterStore();
@@ -162,18 +191,21 @@ TEST_F(MysteryStorePlay, AStoredRowThatIsNoFixedBookIsDrawnAgain) {
     EXPECT_TRUE(first >= 5 && first < second && second <= 8) << first << ' ' << second;
 }
 
-TEST_F(MysteryStorePlay, ABookShowsThePriceThatIsChargedAndSpareEntriesHide) {
+TEST_F(MysteryStorePlay, ABookShowsThePriceThatIsChargedOrIsFreeAndSpareEntriesHide) {
     save.prestige = 100;
     StartInWorkshop();
     auto& books = ConfigController::ConfigSkillMgr.ConfigList;
     books[0].priceDiamond = 7;
+    books[1].pricePrestige = 0;
     books.resize(5);
     Enter();
     EXPECT_FALSE(driver->IsShowing("Item5"));
     EXPECT_EQ(driver->TextOf("Item1/itemCost"), "80威望");
-    TapInTurn(*this, {"Item1/btnBuy", "Item3/btnBuy"});
+    EXPECT_EQ(driver->TextOf("Item2/itemCost"), "0威望");
+    TapInTurn(*this, {"Item1/btnBuy", "Item2/btnBuy", "Item3/btnBuy"});
     EXPECT_THAT(driver->TextOf(kTipText), HasSubstr("余额不足"));
     EXPECT_EQ(std::pair(GameController::curPrestige, GameController::curDiamond), std::pair(20, save.diamond));
+    EXPECT_THAT(Stacks("PlayerSkillConfig.json"), ElementsAre(1, 1));
 }
 
 }  // namespace
