@@ -69,6 +69,30 @@ TEST_F(Clock, WagesAreAskedUntilPaidAndChargedOnce) {
     EXPECT_THAT(Ui().opened, IsEmpty());
 }
 
+TEST_F(Clock, OnlyADebtAfterTheTutorialWhileTheLastZoneStandsIsBankruptcy) {
+    const struct {
+        int coin;
+        GuidState tutorial;
+        bool isLastZoneStanding;
+        bool isBankrupt;
+    } cases[] = {
+        {-1, GuidState::Accomplished, true, true},
+        {0, GuidState::Accomplished, true, false},
+        {-1, GuidState::AfterHire, true, false},
+        {-1, GuidState::Accomplished, false, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.coin);
+        GameController::SetCoin(each.coin);
+        Tutorial::SetTheGuidState(each.tutorial);
+        if (!each.isLastZoneStanding) Conquer(13);
+        Ui().opened.clear();
+        PassWeeks(1);
+        EXPECT_EQ(std::ranges::count(Ui().opened, WindowType::BankruptWindow), each.isBankrupt ? 1 : 0);
+    }
+    EXPECT_THAT(Ui().tips.back(), HasSubstr("新的周目"));
+}
+
 TEST_F(Clock, AMonsterOrAMakingStavesOffBankruptcy) {
     GameController::SetCoin(-1);
     SendOut();

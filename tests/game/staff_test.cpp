@@ -122,6 +122,31 @@ TEST_F(StaffRules, TheRestoreFitsTheSavedStaffToTheTotemAndTheTutorial) {
     EXPECT_THAT(SorcererController::summDic, IsEmpty());
 }
 
+TEST_F(StaffRules, ASkillIsGivenWhenItsRateReachesTheDraw) {
+    const struct {
+        float rate;
+        int draw;
+        int fs;
+        bool isGiven;
+    } cases[] = {{50, 50, 1, true}, {50, 51, 1, false}, {100, 0, 2, true}, {0, 0, 2, false}, {1, 1, 2, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.rate << " " << each.draw);
+        SkillInfo skill;
+        skill.skillName = "试";
+        skill.rate_s = each.rate;
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            Making::monstereakInfo = {};
+            Employee().GiveOneSkill(skill, each.fs, each.draw);
+            const std::optional<SkillInfo>& given =
+                each.fs == 1 ? Making::monstereakInfo.skillInfo_A : Making::monstereakInfo.skillInfo_B;
+            ASSERT_EQ(given.has_value(), each.isGiven);
+            EXPECT_FALSE(each.fs == 1 ? Making::monstereakInfo.skillInfo_B : Making::monstereakInfo.skillInfo_A);
+        }
+    }
+    Employee().GiveOneSkill(std::nullopt, 1, 1);
+    EXPECT_FALSE(Making::monstereakInfo.skillInfo_A);
+}
+
 TEST_F(StaffRules, LevelUpsGrowWithinTheCapAndStopAtTen) {
     Employee().abtMould = 100;
     Employee().abtTraining = 2000;

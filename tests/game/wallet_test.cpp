@@ -28,6 +28,21 @@ TEST_F(Wallet, TheNestEggComesOnceASceneToWhoeverStaysBroke) {
     EXPECT_EQ(GameController::curCoin, 5000);
 }
 
+TEST_F(Wallet, TheNestEggWaitsForTwoSecondsOfUnpausedPlay) {
+    GameController::SetCoin(300);
+    GameController::ReduceCoin(200);
+    Ui().isPausing = true;
+    Run(5);
+    Ui().isPausing = false;
+    Run(1.5f);
+    EXPECT_EQ(GameController::curCoin, 100);
+    EXPECT_THAT(Ui().tips, IsEmpty());
+
+    Run(1);
+    EXPECT_EQ(GameController::curCoin, 5100);
+    EXPECT_THAT(Ui().tips, ElementsAre("临破产的你不得不拿出自己仅有的5000块私房钱"));
+}
+
 TEST_F(Wallet, RatioPointsStayWithinTheirLimits) {
     GameController::AddRatioPoint(1);
     EXPECT_EQ(GameController::curRatioPoint, 7);
