@@ -175,6 +175,32 @@ TEST_F(PrototypeMaking, BattlesEndAlsoPastTheLastZoneAndWithNoZone) {
     EXPECT_TRUE(driver->IsShowing("Failure"));
 }
 
+TEST_F(PrototypeMaking, NeitherTheMenuNorThePlanNorItsPicksCoverTheHudButtons) {
+    // None of these has a close button: the HUD's button that opened it is the way out.
+    const auto expectHudInReach = [this](std::string_view window) {
+        ASSERT_TRUE(driver->IsShowing(window));
+        for (const char* button : {"btnMenu", "btnCreate", "btnSorcerers"}) {
+            EXPECT_TRUE(driver->CanTap(button)) << button << " under " << window;
+        }
+    };
+    Tap({"btnMenu"});
+    expectHudInReach("MenuWindow");
+    Tap({"btnMenu", "btnCreate"});
+    expectHudInReach("HatchWindow");
+
+    const std::tuple<const char*, const char*, const char*> picks[] = {
+        {"btnMonsterSize", "SubWindowSize", "btnSmall"},
+        {"btnMonsterKinds", "SubWindowKinds", "btnBeast"},
+        {"btnMonsterSp", "SubWindowSp", "btnHAtk"},
+        {"btnMonsterSkill", "SubWindowSkill", "btnHurtSkill"}};
+    for (const auto& [button, window, option] : picks) {
+        Tap({button});
+        expectHudInReach(window);
+        Tap({option});
+    }
+    expectHudInReach("HatchWindow");
+}
+
 TEST_F(PrototypeMaking, ALockedZoneAnswersWithATip) {
     Tap({"btnCreate", "btnCreate", "btnCreate", "btnAttackTarget", "btnZone_2"});
     EXPECT_TRUE(driver->IsShowing("MapTip"));

@@ -64,6 +64,8 @@ void HatchWindow::OnCreate() {
 
 Text& HatchWindow::Label(Choice choice) const { return Find(ButtonOf(choice).path).Find<Text>("Text"); }
 
+// Each pick window, the skill window too, lies inside this window: it has no close button, so it must never cover
+// the HUD's buttons.
 void HatchWindow::OpenPickWindow(Choice choice) {
     const auto pickWindow = WindowManager::Instance().OpenWindow(ButtonOf(choice).pickWindow);
     pickWindow->Self().SetParent(Self());

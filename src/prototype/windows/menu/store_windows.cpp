@@ -55,7 +55,7 @@ bool MaterialItem::Pay() const {
 }
 
 void MaterialItem::Buy() const {
-    DebugHelper::Log("购买 {} {} {}", material.cost, material.name, material.effectName);
+    DebugHelper::Log("购买 {} {} {}", Find<Text>("itemCost").Value(), material.name, material.effectName);
     if (!Pay()) return CommTip::Refuse("金币或血钻不足！");
     PlayerItemManager::Instance().materItemList.push_back(material);
     WindowManager::Instance().OpenWindow(WindowID::BuySuccessWindow);
