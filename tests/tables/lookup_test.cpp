@@ -96,6 +96,14 @@ TEST_F(Lookups, ACandidateComesFromTheFirstThreeRowsOfItsLevel) {
     EXPECT_THAT(seen([](auto s) { return s.skill_A ? NameOf(s.skill_A->skillLevel) : "none"; }),
                 ElementsAre("A", "none"));
     EXPECT_THAT(seen([](auto s) { return s.skill_B.has_value(); }), ElementsAre(false));
+
+    // A level past the table's end gives a candidate of the guarded values, not of blanks.
+    const SummonerInfo beyond = Tables::GetOneRandomSummInfo(99);
+    EXPECT_EQ(beyond.vocationName, "");
+    EXPECT_EQ(beyond.vocationLevel, -2);
+    EXPECT_EQ(beyond.abtMould, -2);
+    EXPECT_EQ(beyond.wage, -2);
+    EXPECT_EQ(beyond.summLevel, 1);
 }
 
 TEST_F(Lookups, SkillsAreDrawnAmongThoseAllowedAtThePosition) {
