@@ -57,6 +57,21 @@ TEST_F(Lookups, AMissingRowIsLoggedAndGivesTheGuardedResult) {
     expectLogged(Tables::GetMonsterImgCurLevel("野兽种", 7), -2, "The race \"野兽种\" has no picture 7.");
     expectLogged(Tables::GetOneSkillInfo(SkillLevel::B, 99, true).has_value(), false,
                  "BSkillConfig.json has no row 99.");
+    expectLogged(Tables::GetMsizeUnlockedByIdx(0), Msize::Default, "GetMsizeUnlockedByIdx idx 不能小于1");
+    expectLogged(Tables::GetMsizeUnlockedByIdx(Tables::GetMsizeUnlockedCount() + 1), Msize::Default,
+                 "GetMsizeUnlockedByIdx idx 溢出！");
+    expectLogged(Tables::GetMarkWordByIdx(0), "", "GetMarkWordByIdx idx必须大于0");
+    expectLogged(Tables::GetRandomSkillInfoByIdx(99).has_value(), false, "GetSkillInfoByIdx idx溢出！");
+    expectLogged(Tables::GetTarZonePopulationByTarkingdomName(""), -1, "地区可能没有设置好 请检查对应Button！");
+    expectLogged(Tables::GetDiabloSkillLevelByIdx(0, 1), SkillLevel::Default, "表索引不能为非正整数！！！");
+
+    // These answer without a row and say nothing.
+    EXPECT_EQ(Tables::GetMonsterIdByRace(""), 1);
+    EXPECT_EQ(Tables::GetMonsterIdByRace("nobody"), 1);
+    EXPECT_EQ(Tables::GetAttributesUpZoneByIdx(1, 5), FloatPair());
+    EXPECT_EQ(Tables::GetMsizeNameByMsize(Msize::Default), Tr("无"));
+    EXPECT_EQ(Tables::WhichCombo("nobody", "", 5), -1);
+    EXPECT_THAT(lines, IsEmpty());
     SetLogSink({});
 }
 
@@ -96,6 +111,14 @@ TEST_F(Lookups, ACandidateComesFromTheFirstThreeRowsOfItsLevel) {
     EXPECT_THAT(seen([](auto s) { return s.skill_A ? NameOf(s.skill_A->skillLevel) : "none"; }),
                 ElementsAre("A", "none"));
     EXPECT_THAT(seen([](auto s) { return s.skill_B.has_value(); }), ElementsAre(false));
+
+    // A level past the table's end gives a candidate of the guarded values, not of blanks.
+    const SummonerInfo beyond = Tables::GetOneRandomSummInfo(99);
+    EXPECT_EQ(beyond.vocationName, "");
+    EXPECT_EQ(beyond.vocationLevel, -2);
+    EXPECT_EQ(beyond.abtMould, -2);
+    EXPECT_EQ(beyond.wage, -2);
+    EXPECT_EQ(beyond.summLevel, 1);
 }
 
 TEST_F(Lookups, SkillsAreDrawnAmongThoseAllowedAtThePosition) {

@@ -42,7 +42,12 @@ void CandidateTable::GetOneRandomSummAttribute(SummonerInfo& summonerInfo, int v
     summonerInfo.name = summonerInfo.sex == SummonerInfo::kFemale ? SummonerNameTables::GetOneRandomSummonerNameFemale()
                                                                   : SummonerNameTables::GetOneRandomSummonerName();
     summonerInfo.summLevel = 1;
-    if (const auto row = vocations.Guarded(idx)) TakeVocation(summonerInfo, *row);
+    if (const auto row = vocations.Guarded(idx)) {
+        TakeVocation(summonerInfo, *row);
+    } else {
+        // A table shorter than the level asks for gives a candidate of the guarded values.
+        summonerInfo.vocationLevel = GetOneVocaionLevelByIdx(idx);
+    }
 
     summonerInfo.abtMould = GetOneRandomAbtMouldByIdx(idx);
     summonerInfo.abtSpiritAttach = GetOneRandomAbtSpiritAttachByIdx(idx);
