@@ -91,5 +91,40 @@ TEST_F(Effects, MaterialsRespectCapsAndNeverLowerExperience) {
     EXPECT_EQ(Employee().abtTraining, cap);
 }
 
+TEST_F(Effects, AMethodSetsTheTickAtOnceAndShapesTheMonsterAtTheEnd) {
+    HireOneMore();
+    const auto method = [](int id) {
+        return StrengthenInfo{ConfigController::GetStrengthenEffectTarsByIdx(id),
+                              ConfigController::GetStrengyhenEffectValuesByIdx(id)};
+    };
+    const struct {
+        int method;
+        float secondsPerTick;
+        PerAttribute attributes;
+        int experience;
+    } cases[] = {
+        {1, 1, {20, 20, 20, 20, 20, 20}, 0},  {2, 0.85f, {20, 20, 20, 20, 20, 20}, 0},
+        {3, 1, {20, 20, 20, 20, 20, 20}, 10}, {4, 1, {20, 24, 16, 20, 23, 20}, 0},
+        {5, 1, {24, 24, 24, 24, 24, 24}, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.method);
+        const int experience = Employee(1).curExp + Employee(2).curExp;
+        // A second pick of the same method does not make the making faster still.
+        EffectTaked::EffectForced(method(each.method));
+        EffectTaked::EffectForced(method(each.method));
+        EXPECT_FLOAT_EQ(SorcererController::contributeTime, each.secondsPerTick);
+
+        MonstereakInfo finished = Plan();
+        EffectTaked::EffectForced(finished);
+        PerAttribute attributes{};
+        for (Attribute attribute : kAttributes) attributes.at(IndexOf(attribute)) = AttributeOf(finished, attribute);
+        EXPECT_EQ(attributes, each.attributes);
+        EXPECT_EQ(Employee(1).curExp + Employee(2).curExp, experience + 2 * each.experience);
+    }
+    Launch();
+    EXPECT_EQ(Employee(1).curExp + Employee(2).curExp, 20);
+}
+
 }  // namespace
 }  // namespace fc

@@ -195,6 +195,54 @@ TEST_F(Incursion, AReviveWorksOnceAndNotForAnEndedMonster) {
     EXPECT_EQ(ConfigController::GetAllPlayerMonsterCount(), 0);
 }
 
+TEST_F(Incursion, TroubleFindsAWornMonsterInItsSecondOrThirdWeekOnceTheTutorialIsDone) {
+    const struct {
+        GuidState tutorial;
+        float hpShare;
+        bool isInTrouble;
+    } cases[] = {
+        {GuidState::Accomplished, 0.5f, true},  {GuidState::Accomplished, 0.8f, true},
+        {GuidState::Accomplished, 0.9f, false}, {GuidState::Accomplished, 0.3f, false},
+        {GuidState::Hire, 0.5f, false},         {GuidState::Incursion, 0.7f, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << NameOf(each.tutorial) << " " << each.hpShare);
+        for (const Handle<Monstereak>& left : std::vector(MonstereakController::monsList)) {
+            MonstereakController::DestroyMonstereak(*left);
+        }
+        Tutorial::SetTheGuidState(each.tutorial);
+        Ui().encounterWeeks.clear();
+        Ui().eventWeeks.clear();
+        for (int monster = 0; monster < 12; ++monster) {
+            Monstereak& sent = SendOut();
+            sent.fhp = each.hpShare * sent.fmhp;
+        }
+        PassWeeks(5);
+
+        if (!each.isInTrouble) {
+            EXPECT_THAT(Ui().encounterWeeks, IsEmpty());
+            EXPECT_THAT(Ui().eventWeeks, IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(Ui().encounterWeeks, AllOf(Not(IsEmpty()), Each(AnyOf(2, 3))));
+        EXPECT_THAT(Ui().eventWeeks, AllOf(Not(IsEmpty()), Each(AnyOf(2, 3))));
+    }
+}
+
+TEST_F(Incursion, TheTutorialsMonsterMeetsHeroesOnceWhenItHasLostTwoFifths) {
+    Tutorial::SetTheGuidState(GuidState::Incursion);
+    Monstereak& monster = SendOut();
+    PassWeeks(1);
+    monster.fhp = 0.61f * monster.fmhp;
+    PassWeeks(1);
+    EXPECT_THAT(Ui().encounterWeeks, IsEmpty());
+
+    monster.fhp = 0.6f * monster.fmhp;
+    PassWeeks(3);
+    EXPECT_THAT(Ui().encounterWeeks, ElementsAre(3));
+    EXPECT_THAT(Ui().eventWeeks, IsEmpty());
+}
+
 TEST_F(Incursion, NamesStayUniqueAndBadRowsAreSkippedOrClamped) {
     SendOut().Rename("小黑");
     Monstereak& second = SendOut();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/sound/sound_output.h"
 #include "game/stand_in_screens.h"
 #include "platform/services.h"
 #include "platform/storage/shipped_folder.h"
@@ -14,6 +15,30 @@
 namespace fc {
 
 using platform::StoredSettings;
+
+/// Notes every sound that the game starts, and what becomes of it.
+class StandInSpeakers : public SoundOutput {
+public:
+    Voice Play(const AudioClipData& clip, float volume, bool loop) override;
+    void SetVolume(Voice voice, float volume) override { voices.at(voice).volume = volume; }
+    void SetPaused(Voice voice, bool paused) override { voices.at(voice).isPaused = paused; }
+    void Stop(Voice voice) override { voices.at(voice).isStopped = true; }
+
+    /// The sounds started since the first `from`, as "path volume", with " loop" for a looping one, that are
+    /// neither stopped nor paused. A one-shot that has played to its end is still listed.
+    std::vector<std::string> Heard(size_t from = 0) const;
+    size_t Started() const { return voices.size(); }
+
+private:
+    struct Playing {
+        std::string path;
+        float volume;
+        bool loop;
+        bool isPaused = false;
+        bool isStopped = false;
+    };
+    std::vector<Playing> voices;
+};
 
 class RulesTest : public testing::Test {
 protected:
@@ -34,6 +59,7 @@ protected:
     static Monstereak& Monster() { return *MonstereakController::monsList.at(0); }
     static std::string Zone(int id) { return ConfigController::GetTarByTarkingdomId(id); }
     static std::vector<std::string> Journal();
+    StandInSpeakers& Speakers() { return speakers; }
 
     /// A beast for the first zone, with every attribute at 20.
     static MonstereakInfo Plan();
@@ -52,7 +78,8 @@ private:
     TempFolder folder;
     platform::Services services{{folder.Path()}};
     TestFiles files;
-    Engine engine{{.files = &files}};
+    StandInSpeakers speakers;
+    Engine engine{{.files = &files, .sound = &speakers}};
 };
 
 }  // namespace fc

@@ -60,7 +60,7 @@ class StandInBall : public Component, public SpiritBall {
 };
 
 /// It stands for every window at once, and pauses the game only when a test says so.
-class StandInUi : public Component, public GameUi, public IncursionResultScreen {
+class StandInUi : public Component, public GameUi, public IncursionResultScreen, public EncounterScreen {
 public:
     bool isPausing = false;
     std::vector<WindowType> opened;
@@ -71,6 +71,9 @@ public:
     int anyTimeEvents = 0;
     IncursionResult lastResult;
     int ratioPointsShown = 0;
+    /// The weeks in the field of the monsters that met heroes, and of those that met an incursion event.
+    std::vector<int> encounterWeeks;
+    std::vector<int> eventWeeks;
 
 private:
     void OnCreate() override {
@@ -80,7 +83,8 @@ private:
     }
 
     Handle<Object> GetWindow(WindowType type) const override {
-        return type == IncursionResultScreen::kWindow ? Handle<Object>(Self()) : nullptr;
+        const bool isMine = type == IncursionResultScreen::kWindow || type == EncounterScreen::kWindow;
+        return isMine ? Handle<Object>(Self()) : nullptr;
     }
     Handle<Object> OpenWindow(WindowType type) override {
         opened.push_back(type);
@@ -135,7 +139,9 @@ private:
         MonstereakController::instance->CreateMonstereak(Making::monstereakInfo);
         SorcererController::instance->HatchComplete();
     }
-    void RandomEventIncursionCall(EventApplier, Monstereak&) override {}
+    void RandomEventIncursionCall(EventApplier, Monstereak& monster) override {
+        eventWeeks.push_back(monster.weekAlive);
+    }
     void RandomEventAllTimeCall(EventApplier) override { ++anyTimeEvents; }
     void BragAboutPlayer(const std::string&) override {}
 
@@ -144,6 +150,8 @@ private:
         ratioPointsShown = 0;
     }
     void SetAndShowTextRePowerPoin(int points) override { ratioPointsShown = points; }
+
+    void GetMonster(Monstereak& monster) override { encounterWeeks.push_back(monster.weekAlive); }
 };
 
 }  // namespace fc

@@ -175,10 +175,12 @@ void MonstereakController::SetIncursionSoundEffect() {
 }
 
 void MonstereakController::SetMspTextColor(Text& text, int idx) {
+    if (!instance) return;
     text.color = ColorOf(ConfigController::GetTureMspLevelByIdx(idx));
 }
 
 void MonstereakController::SetMspTextColor(Text& text, const std::string& msp) {
+    if (!instance) return;
     text.color = ColorOf(ConfigController::GetTureMspLevelByMsp(msp));
 }
 

@@ -57,7 +57,8 @@ public:
     /// Starts the three ambient beats of an incursion. They have no sounds yet.
     void SetIncursionSoundEffect();
 
-    /// Colours a personality's name by its grade, given its row or its key.
+    /// Colours a personality's name by its grade, given its row or its key. Without a controller the tables may not be
+    /// in, and the colour stays.
     static void SetMspTextColor(Text& text, int idx);
     static void SetMspTextColor(Text& text, const std::string& msp);
 
