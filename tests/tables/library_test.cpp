@@ -92,6 +92,34 @@ TEST_F(Library, AnAbsentMemberKeepsItsDefaultAndAnUnknownOneIsIgnored) {
     EXPECT_FALSE(JsonFiles().LoadConfig<ConfigMonsterLocker>(folder.Path() / "missing.json"));
 }
 
+TEST_F(Library, ARowOfAnOlderFileTakesTheDefaultsOfTheColumnsThatItLacks) {
+    const auto file = folder.Write("row.json", R"({"ConfigList": [{"ID": 1}]})");
+    const auto firstRow = [&]<class Table>(const Table&) {
+        return JsonFiles().LoadConfig<Table>(file).value().ConfigList.at(0);
+    };
+
+    const PlayerInfoConfig player = firstRow(ConfigPlayerInfo());
+    EXPECT_EQ((std::array{player.curCoin, player.curPrestige, player.curDiamond, player.ratioPoint,
+                          player.ratioPointLimt, player.year, player.month, player.week, player.curTotemId}),
+              (std::array{3000, 100, 5, 7, 7, 86, 1, 1, 1}));
+    EXPECT_FALSE(firstRow(ConfigMspLocker()).isUnlocked);
+    const TatkingdomConfig zone = firstRow(ConfigTarkingdom());
+    EXPECT_EQ((std::array{zone.population, zone.populationStart, zone.defineValue, zone.bragTime}),
+              (std::array{666, 666, 100, 50}));
+    EXPECT_EQ((std::array{zone.defMracesName, zone.weaknessName}), (std::array<std::string, 2>{"针对", "弱点"}));
+    EXPECT_EQ((std::array{firstRow(ConfigEventsHatch()).eventName, firstRow(ConfigEventsIncursion()).eventName,
+                          firstRow(ConfigEventsAllTime()).eventName}),
+              (std::array<std::string, 3>{"制造阶段事件", "入侵阶段事件", "全局阶段事件"}));
+    const MonsDeathAndWinConfig end = firstRow(ConfigMonsDeathAndWin());
+    EXPECT_EQ((std::array{end.howDie, end.howWin}), (std::array<std::string, 2>{"英勇就义", "大杀四方"}));
+    const PlayerSummConfig summoner = firstRow(ConfigPlayerSumm());
+    EXPECT_EQ(std::tuple(summoner.sex, summoner.skillCount, summoner.summonerType, summoner.curTotemId),
+              std::tuple(1, 2, SummonerType::Pagan, 1));
+    EXPECT_EQ(firstRow(ConfigDiablo()).summonerType, SummonerType::Diablo);
+    EXPECT_EQ(firstRow(ConfigSkillS()).rate_s, 10);
+    EXPECT_EQ(firstRow(ConfigSkillDiablo()).rate_s, 100);
+}
+
 TEST_F(Library, ValuesThatJsonCannotHoldDoNotSpoilTheSave) {
     Tables::SetPlayerNickName("cut \xE9\xAD");
     Tables::PlayerMonsterInsert(MonstereakInfo{.hp = 5, .processValue = std::numeric_limits<float>::quiet_NaN()});
