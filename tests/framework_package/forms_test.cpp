@@ -198,6 +198,26 @@ TEST_F(PackageForms, AFormMayReleaseItselfAndOthersWhileTheyAreWalked) {
     EXPECT_EQ(Diary(), "B.init B.open heard heard B.close B.dispose A.close A.dispose ");
 }
 
+TEST_F(PackageForms, MessagesReachTheReceiversInTheOrderOfTheirTurns) {
+    const MessageReceiver first = [](const UserData&) { diary += "first "; };
+    const MessageReceiver second = [](const UserData& data) { diary += std::any_cast<const char*>(data); };
+    Ui().RegisterUIMessageReceiver("key", first);
+    Ui().RegisterUIMessageReceiver("key", second);
+    Ui().RegisterUIMessageReceiver("key", first);
+    Ui().SendUIMessage("key", " second ");
+    EXPECT_EQ(Diary(), "first  second first ");
+
+    Ui().RemoveUIMessageReceiver("key", first);
+    CoreMain::SendUIMessage("key", "second ");
+    EXPECT_EQ(Diary(), "first second ") << "the latest registration goes";
+    Ui().RemoveUIMessageReceiver("key", first);
+    Ui().RemoveUIMessageReceiver("key", second);
+    Ui().RemoveUIMessageReceiver("unknown", second);
+    Ui().SendUIMessage("key", "x");
+    Ui().SendUIMessage("unknown", "x");
+    EXPECT_EQ(Diary(), "");
+}
+
 TEST_F(PackageForms, AFormMayRegisterAndAMaskBeColouredBeforeOnInit) {
     const std::unique_ptr<MaskUIForm> form = TypeTable::Of<MaskUIForm>()->CreateInstance<MaskUIForm>();
     form->SetColor(colors::kRed, true);

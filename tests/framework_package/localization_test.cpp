@@ -73,6 +73,25 @@ TEST_F(PackageLocalization, ASwitchRefreshesWaitsAndThenTells) {
     EXPECT_EQ(std::pair(text.Value(), text.fontSize), std::pair(std::string("返回"), 40.0f));
 }
 
+TEST_F(PackageLocalization, ATextTakesTheSizeOfItsLanguageEntryOnlyWhenThatAsksForIt) {
+    const Text& text = Make(R"(<LocalizedText name="Text" localizationKey="Back" enableText="false" text="kept"
+        fontSize="40"><List field="localizationData">
+            <Item language="English" enableFontSize="true" fontSize="30"/>
+            <Item language="ChineseTraditional" enableFontSize="false" fontSize="99"/>
+        </List></LocalizedText>)")
+                           .Get<Text>();
+    const std::pair<Language, float> cases[] = {
+        {Language::English, 30},
+        {Language::ChineseTraditional, 30},  // its entry leaves the size as it is
+        {Language::ChineseSimplified, 40},   // no entry: the size it was made with
+        {Language::English, 30},
+    };
+    for (const auto& [language, size] : cases) {
+        Switch(language);
+        EXPECT_EQ(std::pair(text.Value(), text.fontSize), std::pair(std::string("kept"), size)) << NameOf(language);
+    }
+}
+
 TEST_F(PackageLocalization, AnImageNeverShowsAStaleLoad) {
     LocalizedImage& image = Make(R"(<LocalizedImage name="Logo" localizationKey="Home.Logo"/>)").Get<LocalizedImage>();
     std::optional<Sprite> inBetween;

@@ -3,6 +3,7 @@
 #include "framework_package/build/channel_setting.h"
 #include "framework_package/core/ads_component.h"
 #include "framework_package/core/runtime_utilities.h"
+#include "framework_package/core/setting_component.h"
 #include "framework_package/core/splash_component.h"
 #include "package_fixture.h"
 
@@ -80,6 +81,28 @@ TEST_F(PackageServices, KeyedRoutinesStopTogetherAndApartFromTheOthers) {
     RoutineRunner::StopAllCo();
     engine.Run(1);
     EXPECT_EQ(ran, "abc");
+}
+
+TEST_F(PackageServices, DelaysCountFramesAndGameSecondsThatAPauseHolds) {
+    Boot();
+    std::string ran;
+    const auto note = [&](char mark) { return [&ran, mark] { ran += mark; }; };
+    RoutineRunner::Run(RoutineRunner::DelayFrameMethod(3, note('f')));
+    RoutineRunner::Run(RoutineRunner::DelaySecondMethod(2, note('s')));
+    RoutineRunner::Run(RoutineRunner::DelaySecondMethod(0.5f, note('h')));
+    Frames(2);
+    EXPECT_EQ(ran, "");
+    Frames(1);
+    EXPECT_EQ(ran, "f");
+
+    CoreMain::Setting->PauseGame();
+    Frames(120);
+    EXPECT_EQ(ran, "f") << "game time stands still";
+    CoreMain::Setting->ResumeGame();
+    Frames(30);
+    EXPECT_EQ(ran, "fh");
+    Frames(31);
+    EXPECT_EQ(ran, "fhs");
 }
 
 struct Step : BuildConfigBase {

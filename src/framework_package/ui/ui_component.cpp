@@ -340,8 +340,10 @@ void UIComponent::RegisterUIMessageReceiver(const std::string& key, MessageRecei
 void UIComponent::RemoveUIMessageReceiver(const std::string& key, const MessageReceiver& receiver) {
     const auto known = messageReceivers.find(key);
     if (known == messageReceivers.end()) return;
+    // The latest registration goes, so that the others keep their turns.
     std::vector<MessageReceiver>& receivers = known->second;
-    if (const auto found = std::ranges::find(receivers, receiver); found != receivers.end()) receivers.erase(found);
+    const auto found = std::find(receivers.rbegin(), receivers.rend(), receiver);
+    if (found != receivers.rend()) receivers.erase(std::next(found).base());
 }
 
 void UIComponent::SendUIMessage(const std::string& key, const UserData& userData) {
