@@ -11,6 +11,8 @@ const EnumNames kMarketNames = {"None", "IOS", "AndroidDomestic", "Vivo", "Oppo"
 
 std::string NameOf(MarketPlatform platform) { return MemberName(platform, kMarketNames); }
 
+EnumNames MarketPlatformNames() { return kMarketNames; }
+
 std::optional<BuildConfiguration> BuildConfiguration::Instance() {
     if (!BuildSettings::Has("BuildConfiguration")) return std::nullopt;
     return BuildConfiguration{

@@ -12,6 +12,8 @@ namespace fc::framework {
 enum class MarketPlatform { None, IOS, AndroidDomestic, Vivo, Oppo, AndroidForeign, Mi };
 
 std::string NameOf(MarketPlatform platform);
+/// The choices of a layout field that holds a store channel.
+EnumNames MarketPlatformNames();
 
 struct BuildConfiguration {
     /// Nothing when the build settings have none.

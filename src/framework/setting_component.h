@@ -2,13 +2,17 @@
 #pragma once
 
 #include "common/run_settings.h"
+#include "framework/build_configuration.h"
 #include "framework/registry.h"
 
 namespace fc::framework {
 
 class SettingComponent : public BrennicFrameworkComponent, public RunSettings {
 public:
-    void DeclareFields(Fields& fields) override { DeclareSettings(fields); }
+    void DeclareFields(Fields& fields) override;
+
+    /// A scene may name a store here, but the store that counts is the build configuration's.
+    MarketPlatform marketPlatform = MarketPlatform::None;
 
 private:
     void OnCreate() override {

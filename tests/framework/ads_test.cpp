@@ -142,5 +142,24 @@ TEST_F(Ads, TheBannerComesFiveSecondsLaterUnlessAdvertsAreRemoved) {
     EXPECT_THAT(phone.TakeCalls(), ElementsAre("showBannerAd stand-in-banner 1080 100 1", "hideBannerAd"));
 }
 
+class BannerBackEnd : public Ads, public testing::WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(BannerBackEnd, OnlyAStartedPluginShowsABannerAndNoneShowsASplashAdvertUnasked) {
+    const auto [backEnd, hasBanner] = GetParam();
+    RecordingPhone phone;
+    UseBackEnd(backEnd);
+    Boot();
+    BrennicGame::Ads->StartShowBanner(BannerLayout::Top);
+    Frames(600);
+    const std::vector<std::string> calls = phone.TakeCalls();
+    EXPECT_THAT(calls, Not(testing::Contains(HasSubstr("showSplashAd"))));
+    EXPECT_EQ(std::ranges::count(calls, "showBannerAd stand-in-banner 1080 100 0"), hasBanner);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BannerBackEnd,
+                         testing::Values(std::tuple("Vivo", true), std::tuple("Oppo", true),
+                                         std::tuple("NetworkSdk", false)),
+                         [](const auto& info) { return std::get<0>(info.param); });
+
 }  // namespace
 }  // namespace fc::framework

@@ -1,4 +1,6 @@
+#include "engine/engine.h"
 #include "engine/graphics/image.h"
+#include "engine/time/clock.h"
 #include "engine/widgets/text.h"
 #include "framework/audio/audio_component.h"
 #include "framework/compliance.h"
@@ -7,6 +9,7 @@
 #include "framework/framework_fixture.h"
 #include "framework/localization/localization_component.h"
 #include "framework/services/idle_components.h"
+#include "framework/setting_component.h"
 #include "framework/tr.h"
 #include "platform/codec/codec.h"
 
@@ -103,6 +106,30 @@ TEST_F(Booting, TheComplianceButtonFollowsTheCodesAndTheStoredState) {
     StoredSettings::SetString("PlayerGuid", "");
     EXPECT_NE(GetPlayerGuid(), "");
     EXPECT_EQ(StoredSettings::GetString("PlayerGuid", "absent"), "");
+}
+
+TEST_F(Booting, TheSettingsComponentAppliesItsStartValuesUnlessTheSceneHasOthers) {
+    const auto applied = [] {
+        const Application& application = Application::Get();
+        return std::tuple(application.targetFrameRate, application.antiAliasing, application.vSyncCount,
+                          application.neverSleep, application.runInBackground, Time::Scale());
+    };
+    Boot();
+    EXPECT_EQ(applied(), std::tuple(30, 4, 0, true, true, 1.0f));
+
+    Boot(
+        "<BrennicGame name='Boot'/><SettingComponent name='Setting' frameRate='60' gameSpeed='2' antiAliasing='2' "
+        "neverSleep='false' marketPlatform='Vivo'/>");
+    EXPECT_EQ(applied(), std::tuple(60, 2, 0, false, true, 2.0f));
+    EXPECT_EQ(BrennicGame::Setting->marketPlatform, MarketPlatform::Vivo);
+    EXPECT_EQ(BrennicGame::marketPlatform, MarketPlatform::Mi);
+
+    // A second pause must not make the pause the speed to come back to.
+    BrennicGame::Pause();
+    BrennicGame::Pause();
+    EXPECT_EQ(Time::Scale(), 0);
+    BrennicGame::Resume();
+    EXPECT_EQ(Time::Scale(), 2);
 }
 
 TEST_F(Booting, TheRegistryKeepsTheFirstLiveComponentOfEachExactType) {

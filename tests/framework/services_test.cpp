@@ -49,7 +49,9 @@ TEST_F(FrameworkService, FadesFollowScaledTimeAndNeverLowerTheNextPlay) {
     EXPECT_EQ(music->Volume(), 0);
     Time::SetScale(1);
     Frames(15);
-    EXPECT_NEAR(music->Volume(), 0.4f, 0.03f);
+    EXPECT_NEAR(music->Volume(), 0.4f, 0.001f);
+    Frames(15);
+    EXPECT_NEAR(music->Volume(), 0.8f, 0.001f);
 
     music->Play();
     EXPECT_EQ(music->Volume(), 0.8f);
