@@ -1,4 +1,4 @@
-/// Feeds spoilt copies of sound files to the readers, and stops at the first crash, hang or unclear error. The same
+/// Feeds spoilt copies of good files to the readers, and stops at the first crash, hang or unclear error. The same
 /// seed gives the same inputs. It finds most in a build with FOURCANDLES_SANITIZE.
 
 #include <fmt/core.h>
