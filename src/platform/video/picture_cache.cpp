@@ -148,7 +148,7 @@ PictureCache::Fill PictureCache::FillOf(const Glyph& glyph) {
 }
 
 PictureCache::Fill PictureCache::FillOf(const Key& key) {
-    const Picture& picture = pictures[key];
+    Picture& picture = pictures[key];
     return {store.Use(picture.slot), picture.slot.area, picture.shape};
 }
 
