@@ -68,6 +68,8 @@ private:
     std::unordered_map<const SpriteData*, Bitmap::Header> headers;
     std::unordered_map<const SpriteData*, Decoded> decoded;
     std::vector<Fill> fills;
+    /// Since the allocator was last told to hand back what it keeps.
+    size_t freedBytes = 0;
 };
 
 }  // namespace fc::platform
