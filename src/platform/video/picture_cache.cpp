@@ -61,11 +61,13 @@ const std::vector<PictureCache::Fill>& PictureCache::Resolve(std::span<const Qua
         if (std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
     }
     Load(missing, screenScale);
+    hasLoaded = !missing.empty();
     for (const auto& [index, key] : waiting) fills[index] = FillOf(key);
     return fills;
 }
 
 void PictureCache::LoadAhead(std::span<const Quad> quads, PixelSize screen) {
+    if (hasLoaded) return;
     for (const Quad& quad : quads) {
         if (!quad.sprite) continue;
         const Key key{quad.sprite, HalvingsFor(quad, ScaleOf(screen))};
