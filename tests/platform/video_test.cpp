@@ -3,9 +3,11 @@
 #include "engine/base/faults.h"
 #include "engine/text/glyph.h"
 #include "engine/text/typeface.h"
+#include "platform/sdl.h"
 #include "platform/services.h"
 #include "platform/video/offscreen.h"
 #include "platform/video/redraw_rule.h"
+#include "platform/video/texture_store.h"
 #include "support/temp_folder.h"
 
 namespace fc::platform {
@@ -190,6 +192,56 @@ TEST_P(RendererTest, PicturesAndLettersOfAFrameShareOneBatch) {
 
     screen->Render({colors::kWhite, {}});
     EXPECT_EQ(screen->BatchesDrawn(), 0);
+}
+
+/// Atlases of 25 bitmaps each, on a renderer that needs no display.
+class TextureStoreTest : public testing::Test {
+protected:
+    static constexpr int kPerAtlas = 25;
+    static constexpr size_t kAtlasBytes = size_t{4} << 20;
+
+    TextureStoreTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_BGRA32)),
+          renderer(SDL_CreateSoftwareRenderer(surface.get())),
+          store(renderer.get()) {
+        for (TextureStore::Slot& slot : slots) slot = store.Add(Bitmap({200, 200}));
+    }
+
+    /// Uses every `step`th of the first `count` slots, adds again what has gone as the picture cache does, and ends
+    /// the frame.
+    bool Frame(size_t count, size_t step, size_t budget) {
+        for (size_t i = 0; i < count; i += step) {
+            if (!store.Use(slots[i])) slots[i] = store.Add(Bitmap({200, 200}));
+            EXPECT_TRUE(store.Use(slots[i])) << i;
+        }
+        return store.Trim(budget);
+    }
+
+    Owned<SDL_Surface> surface;
+    Owned<SDL_Renderer> renderer;
+    TextureStore store;
+    std::array<TextureStore::Slot, 4 * kPerAtlas> slots;
+};
+
+TEST_F(TextureStoreTest, AtlasesThatShowLittleArePackedAfreshOneAFrame) {
+    ASSERT_EQ(store.Bytes(), 4 * kAtlasBytes);
+    // A fifth of each atlas shows, and the four are over a budget of two.
+    int framesToFit = 0;
+    for (size_t before = store.Bytes(); store.Bytes() > 2 * kAtlasBytes; before = store.Bytes(), ++framesToFit) {
+        ASSERT_LT(framesToFit, 10);
+        Frame(slots.size(), 5, 2 * kAtlasBytes);
+        EXPECT_GE(store.Bytes() + kAtlasBytes, before) << "more than one atlas went in a frame";
+    }
+    EXPECT_GE(framesToFit, 2);
+    Frame(slots.size(), 5, 2 * kAtlasBytes);
+    EXPECT_EQ(store.Bytes(), 2 * kAtlasBytes);
+}
+
+TEST_F(TextureStoreTest, WhatAllShowsStaysOverTheBudgetAndWhatNoLongerShowsGoes) {
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(Frame(slots.size(), 1, kAtlasBytes));
+    EXPECT_EQ(store.Bytes(), 4 * kAtlasBytes);
+    EXPECT_TRUE(Frame(2 * kPerAtlas, 1, 2 * kAtlasBytes));
+    EXPECT_EQ(store.Bytes(), 2 * kAtlasBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RendererTest, testing::Values("opengl", "software"),

@@ -17,19 +17,26 @@ constexpr int kRestarts = 5;
 constexpr int kWeeksAfterRestart = 12;
 /// Often enough to load every picture that shows, and seldom enough to get through the years.
 constexpr int kDrawEvery = 19;
+/// Software GL compiles its shaders with this library, and the more kinds of drawing it sees, the more of it is read
+/// in.
+constexpr std::string_view kShaderCompiler = "libLLVM";
+constexpr std::string_view kFontFolder = "/fonts/";
 
-double PeakOfEmptyWindow() {
+/// Gives what `measure` finds once the window has shown a frame.
+double InEmptyWindow(double (*measure)()) {
     const platform::SdlSubsystem video(SDL_INIT_VIDEO);
     const platform::Display display("Empty", kWindowSize, 0);
     SDL_RenderClear(display.renderer.get());
     SDL_RenderPresent(display.renderer.get());
-    return PeakResidentMiB();
+    return measure();
 }
 
 }  // namespace
 
 void MeasureMemory() {
-    const double emptyWindow = InOwnProcess(PeakOfEmptyWindow);
+    const double emptyWindow = InOwnProcess([] { return InEmptyWindow(PeakResidentMiB); });
+    const double compilerOfEmptyWindow =
+        InOwnProcess([] { return InEmptyWindow([] { return ResidentMiBOfFiles(kShaderCompiler); }); });
 
     ScreenPlay play;
     play.driver.afterFrame = [&, frame = 0]() mutable {
@@ -48,6 +55,9 @@ void MeasureMemory() {
 
     Report("peak memory above an empty window", PeakResidentMiB() - emptyWindow, "MiB", 150);
     Remark("the empty window", emptyWindow, "MiB");
+    Remark("software GL's compiler code, beyond the empty window's",
+           ResidentMiBOfFiles(kShaderCompiler) - compilerOfEmptyWindow, "MiB");
+    Remark("the fonts, read where their files lie", ResidentMiBOfFiles(kFontFolder), "MiB");
     const double most = std::ranges::max(course, {}, [](const auto& point) { return point.second; }).second;
     Report(fmt::format("growth from year {} on", kWarmYears), most - course.front().second, "MiB", 10);
     for (const auto& [when, resident] : course) Remark(when, resident - emptyWindow, "MiB");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 namespace fc::benchmark {
@@ -38,6 +39,23 @@ double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PE
 double ResidentMiB() { return StatusMiB("VmRSS:"); }
 
 double PeakResidentMiB() { return StatusMiB("VmHWM:"); }
+
+double ResidentMiBOfFiles(std::string_view name) {
+    constexpr std::string_view kResident = "Rss:";
+    std::ifstream maps("/proc/self/smaps");
+    double kibibytes = 0;
+    bool isNamed = false;
+    for (std::string line; std::getline(maps, line);) {
+        // A mapping begins with its address range, in lower-case hexadecimal; its fields begin with a capital.
+        if (line.empty()) continue;
+        if (std::isdigit(line.front()) || std::islower(line.front())) {
+            isNamed = line.find(name) != std::string::npos;
+        } else if (isNamed && line.starts_with(kResident)) {
+            kibibytes += std::stod(line.substr(kResident.size()));
+        }
+    }
+    return kibibytes / 1024;
+}
 
 double InOwnProcess(const std::function<double()>& measure) {
     int ends[2];

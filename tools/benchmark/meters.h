@@ -28,6 +28,8 @@ inline double Worst(const std::vector<double>& samples) { return Quantile(sample
 double ProcessorSeconds();
 double ResidentMiB();
 double PeakResidentMiB();
+/// Of the files mapped into the process whose path holds `name`, what is in memory now.
+double ResidentMiBOfFiles(std::string_view name);
 
 /// Runs `measure` in a copy of this process, which must have no window yet. Throws when that fails.
 double InOwnProcess(const std::function<double()>& measure);

@@ -1,8 +1,18 @@
 #include "platform/video/display.h"
 
+#include <malloc.h>
+
 namespace fc::platform {
+namespace {
+
+/// Pictures and textures are large and come and go. Given mappings of their own, they go back to the system when freed,
+/// rather than leave holes in the heap that only their like would fill.
+constexpr int kLeastBytesMappedApart = 1 << 20;
+
+}  // namespace
 
 Display::Display(const char* title, PixelSize size, Uint32 flags) {
+    mallopt(M_MMAP_THRESHOLD, kLeastBytesMappedApart);
     // A player's own SDL_RENDER_DRIVER in the environment overrides these.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

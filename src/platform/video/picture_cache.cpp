@@ -1,5 +1,7 @@
 #include "platform/video/picture_cache.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <future>
 #include <thread>
@@ -22,6 +24,7 @@ constexpr size_t kLeastBudget = size_t{48} << 20;
 constexpr size_t kScreensInBudget = 16;
 constexpr int kFramesKeptDecoded = 20;
 constexpr size_t kMostLoaders = 4;
+constexpr size_t kFreedBytesToHandBack = size_t{8} << 20;
 
 void InParallel(size_t count, const std::function<void(size_t)>& work) {
     std::atomic<size_t> next = 0;
@@ -58,11 +61,13 @@ const std::vector<PictureCache::Fill>& PictureCache::Resolve(std::span<const Qua
         if (std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
     }
     Load(missing, screenScale);
+    hasLoaded = !missing.empty();
     for (const auto& [index, key] : waiting) fills[index] = FillOf(key);
     return fills;
 }
 
 void PictureCache::LoadAhead(std::span<const Quad> quads, PixelSize screen) {
+    if (hasLoaded) return;
     for (const Quad& quad : quads) {
         if (!quad.sprite) continue;
         const Key key{quad.sprite, HalvingsFor(quad, ScaleOf(screen))};
@@ -71,12 +76,21 @@ void PictureCache::LoadAhead(std::span<const Quad> quads, PixelSize screen) {
 }
 
 void PictureCache::EndFrame(PixelSize screen) {
-    for (auto& [sprite, pixels] : decoded) --pixels.framesLeft;
+    const size_t bytesBefore = store.Bytes();
+    for (auto& [sprite, pixels] : decoded) {
+        if (--pixels.framesLeft <= 0) freedBytes += pixels.bitmap.Bytes();
+    }
     std::erase_if(decoded, [](const auto& entry) { return entry.second.framesLeft <= 0; });
 
     const size_t screenBytes = sizeof(Bitmap::Pixel) * screen.x * screen.y;
     if (store.Trim(std::max(kLeastBudget, kScreensInBudget * screenBytes))) {
         std::erase_if(glyphs, [](const auto& entry) { return entry.second.page.expired(); });
+        freedBytes += bytesBefore - store.Bytes();
+    }
+    // Pictures come and go in bursts, and the allocator would keep what they leave for a burst that may never come.
+    if (freedBytes >= kFreedBytesToHandBack) {
+        malloc_trim(0);
+        freedBytes = 0;
     }
 }
 
@@ -148,7 +162,7 @@ PictureCache::Fill PictureCache::FillOf(const Glyph& glyph) {
 }
 
 PictureCache::Fill PictureCache::FillOf(const Key& key) {
-    const Picture& picture = pictures[key];
+    Picture& picture = pictures[key];
     return {store.Use(picture.slot), picture.slot.area, picture.shape};
 }
 

@@ -32,7 +32,7 @@ public:
     /// One fill a quad, valid until EndFrame. A picture that cannot be read is a fault, and its fill has no ink.
     const std::vector<Fill>& Resolve(std::span<const Quad> quads, PixelSize screen);
     /// Loads one picture of quads that are hidden for now, so that they need not all be loaded in the frame that shows
-    /// them.
+    /// them; nothing, when the frame has loaded pictures already.
     void LoadAhead(std::span<const Quad> quads, PixelSize screen);
     /// Whether the sprite's file has no opacity at all, which is known without loading it.
     bool IsOpaque(const SpriteData& sprite) { return !HeaderOf(sprite).hasOpacity; }
@@ -68,6 +68,10 @@ private:
     std::unordered_map<const SpriteData*, Bitmap::Header> headers;
     std::unordered_map<const SpriteData*, Decoded> decoded;
     std::vector<Fill> fills;
+    /// Whether the frame's own pictures had to be loaded.
+    bool hasLoaded = false;
+    /// Since the allocator was last told to hand back what it keeps.
+    size_t freedBytes = 0;
 };
 
 }  // namespace fc::platform

@@ -1,6 +1,7 @@
 #include "platform/video/texture_store.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/sdl.h"
 
@@ -10,6 +11,8 @@ namespace {
 constexpr PixelSize kAtlasSize{1024, 1024};
 constexpr int kLargestInAtlas = 260;
 constexpr int kShelfStep = 8;
+/// An atlas that shows no more than this share of what it holds is worth packing afresh.
+constexpr float kMostShowingToRepack = 0.5f;
 
 }  // namespace
 
@@ -30,14 +33,20 @@ struct TextureStore::Page {
             shelf = shelves.insert(shelves.end(), {{0, top}, height});
         }
         shelf->next.x += room.x;
+        heldPixels += room.x * room.y;
         return shelf->next - PixelSize(room.x, 0);
     }
+
+    /// Of the bitmaps that it holds, the share that was drawn in the frame.
+    float ShareShowing() const { return heldPixels > 0 ? float(showingPixels) / float(heldPixels) : 1; }
 
     Owned<SDL_Texture> texture;
     PixelSize size;
     bool isAtlas;
     long lastUse;
     std::vector<Shelf> shelves;
+    long heldPixels = 0;
+    long showingPixels = 0;
 };
 
 TextureStore::Slot TextureStore::Add(const Bitmap& padded) {
@@ -57,31 +66,32 @@ TextureStore::Slot TextureStore::Add(const Bitmap& padded) {
     SDL_UpdateTexture(page->texture.get(), &place, padded.pixels.data(), padded.Pitch());
     const Vec2 bottomLeft(place.x + 1, place.y + place.h - 1);
     const Vec2 topRight(place.x + place.w - 1, place.y + 1);
-    return {page, {bottomLeft / Vec2(page->size), topRight / Vec2(page->size)}};
+    return {page, {bottomLeft / Vec2(page->size), topRight / Vec2(page->size)}, place.w * place.h};
 }
 
-SDL_Texture* TextureStore::Use(const Slot& slot) {
+SDL_Texture* TextureStore::Use(Slot& slot) {
     const std::shared_ptr<Page> page = slot.page.lock();
     if (!page) return nullptr;
     page->lastUse = frame;
+    if (std::exchange(slot.lastUse, frame) != frame) page->showingPixels += slot.pixels;
     return page->texture.get();
 }
 
 bool TextureStore::Trim(size_t budget) {
-    if (frame == lastPurge + 1) neededAfterPurge = Bytes();
-    budget = std::max(budget, 2 * neededAfterPurge);
-
     const size_t countBefore = pages.size();
     while (Bytes() > budget) {
         const auto oldest = std::ranges::min_element(pages, {}, &Page::lastUse);
         if ((*oldest)->lastUse < frame) {
             pages.erase(oldest);
-        } else {
-            // Every page is held by something on screen, however little: only a fresh start packs them tight again.
-            pages.clear();
-            lastPurge = frame;
+            continue;
         }
+        // Every page shows. Letting them all go at once would load a whole screen in one frame.
+        const auto sparsest = std::ranges::min_element(
+            pages, {}, [](const std::shared_ptr<Page>& page) { return page->isAtlas ? page->ShareShowing() : 1.0f; });
+        if ((*sparsest)->isAtlas && (*sparsest)->ShareShowing() <= kMostShowingToRepack) pages.erase(sparsest);
+        break;
     }
+    for (const std::shared_ptr<Page>& page : pages) page->showingPixels = 0;
     ++frame;
     return pages.size() < countBefore;
 }

@@ -1,5 +1,6 @@
 /// Room for bitmaps on the graphics device. Small ones share atlas pages, so that they draw in one batch; what has not
-/// been drawn for longest goes when the budget is spent.
+/// been drawn for longest goes when the budget is spent. When every page shows, an atlas that holds mostly bitmaps that
+/// no longer show goes, one a frame, and whatever of it still shows is added again among the rest.
 #pragma once
 
 #include <memory>
@@ -21,6 +22,10 @@ public:
         std::weak_ptr<Page> page;
         /// The texture coordinates of the bitmap's bottom left and top right.
         Rect area;
+        /// Its room on the page, the margin included.
+        int pixels = 0;
+        /// The frame that last drew it.
+        long lastUse = -1;
     };
 
     explicit TextureStore(SDL_Renderer* renderer) : renderer(renderer) {}
@@ -28,7 +33,7 @@ public:
     /// `padded` has a margin of one pixel, which the slot leaves out.
     Slot Add(const Bitmap& padded);
     /// The slot's texture, which now lasts to the end of the frame; null when it is gone.
-    SDL_Texture* Use(const Slot& slot);
+    SDL_Texture* Use(Slot& slot);
     /// Ends a frame, and tells whether it let any page go.
     bool Trim(size_t budget);
     size_t Bytes() const;
@@ -39,9 +44,6 @@ private:
     SDL_Renderer* renderer;
     std::vector<std::shared_ptr<Page>> pages;
     long frame = 0;
-    long lastPurge = -1;
-    /// What one frame alone needed after everything was let go.
-    size_t neededAfterPurge = 0;
 };
 
 }  // namespace fc::platform
