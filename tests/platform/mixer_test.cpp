@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/services.h"
 #include "platform/storage/files.h"
@@ -69,6 +70,23 @@ TEST_F(MixerTest, EffectsOverlapTheNewestMusicThatCanBeHeard) {
     mixer->SetPaused(first, false);
     mixer->SetVolume(first, 0.25f);
     EXPECT_TRUE(SettlesAt(256 + 32));
+}
+
+TEST_F(MixerTest, DecodedEffectsAreLetGoOnlyOnceTheyAreSilent) {
+    // Fifteen seconds of decoded sound are well over what is kept.
+    constexpr int kEffects = 15;
+    const auto mixer = OpenMixer();
+    ASSERT_TRUE(mixer);
+    std::vector<SoundOutput::Voice> voices;
+    for (int16_t i = 1; i <= kEffects; ++i) voices.push_back(mixer->Play(Clip(8 * i, 1), 1, true));
+    EXPECT_TRUE(SettlesAt(8 * kEffects * (kEffects + 1) / 2)) << "an effect that plays is kept";
+
+    for (const SoundOutput::Voice voice : voices) mixer->Stop(voice);
+    mixer->Play(Clip(2000, 1), 1, true);
+    const auto again = mixer->Play(Clip(8, 1), 1, true);
+    EXPECT_TRUE(SettlesAt(2008)) << "one that went is decoded again";
+    mixer->Stop(again);
+    EXPECT_TRUE(SettlesAt(2000));
 }
 
 TEST_F(MixerTest, WithNoDeviceThereIsNoOutput) {

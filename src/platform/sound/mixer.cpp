@@ -2,8 +2,10 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
@@ -20,6 +22,9 @@ constexpr int kChannels = 32;
 constexpr int kForever = -1;
 /// Anything longer is music: decoding it whole would stall a frame.
 constexpr float kLongestEffectSeconds = 8;
+/// Decoded effects are kept up to this size. One that went is decoded again at its next play, in well under a
+/// millisecond.
+constexpr size_t kEffectBudgetBytes = size_t{2} << 20;
 
 struct MixDeleter {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -73,16 +78,47 @@ private:
         bool isPaused = false;
     };
 
+    struct Effect {
+        std::unique_ptr<Mix_Chunk, MixDeleter> chunk;
+        Voice lastPlayed = 0;
+    };
+
     void PlayEffect(const AudioClipData& clip, float volume, bool loop) {
-        auto& chunk = effects[clip.file];
-        if (!chunk) chunk.reset(Mix_LoadWAV((Files::ShippedFolder() / clip.file).c_str()));
-        if (!chunk) return ReportUnreadable(clip);
+        Effect& effect = effects[clip.file];
+        if (!effect.chunk) effect.chunk.reset(Mix_LoadWAV((Files::ShippedFolder() / clip.file).c_str()));
+        if (!effect.chunk) return ReportUnreadable(clip);
+        effect.lastPlayed = lastVoice;
 
         const int channel = Mix_GroupAvailable(-1);
-        if (channel < 0) return;
-        voiceOfChannel[channel] = lastVoice;
-        Mix_Volume(channel, ToMixVolume(volume));
-        Mix_PlayChannel(channel, chunk.get(), loop ? kForever : 0);
+        if (channel >= 0) {
+            voiceOfChannel[channel] = lastVoice;
+            Mix_Volume(channel, ToMixVolume(volume));
+            Mix_PlayChannel(channel, effect.chunk.get(), loop ? kForever : 0);
+        }
+        TrimEffects();
+    }
+
+    /// Lets the effects go that were played longest ago, as long as no channel is playing them.
+    void TrimEffects() {
+        const auto isPlaying = [](const Mix_Chunk* chunk) {
+            for (int channel = 0; channel < kChannels; ++channel) {
+                if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+            }
+            return false;
+        };
+        size_t bytes = 0;
+        std::vector<std::pair<Voice, std::string>> idle;
+        for (const auto& [file, effect] : effects) {
+            if (!effect.chunk) continue;
+            bytes += effect.chunk->alen;
+            if (!isPlaying(effect.chunk.get())) idle.emplace_back(effect.lastPlayed, file);
+        }
+        std::ranges::sort(idle);
+        for (const auto& [played, file] : idle) {
+            if (bytes <= kEffectBudgetBytes) break;
+            bytes -= effects[file].chunk->alen;
+            effects.erase(file);
+        }
     }
 
     void PlayMusic(const AudioClipData& clip, float volume, bool loop) {
@@ -124,7 +160,7 @@ private:
 
     SdlSubsystem audio{SDL_INIT_AUDIO};
     bool isOpen;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, MixDeleter>> effects;
+    std::map<std::string, Effect> effects;
     std::array<Voice, kChannels> voiceOfChannel{};
     std::map<Voice, Piece> pieces;
     Voice streaming = 0;
