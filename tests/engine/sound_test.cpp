@@ -1,45 +1,13 @@
 #include "engine/sound/audio_source.h"
 
-#include <fmt/core.h>
-
 #include "engine/engine_fixture.h"
 #include "engine/resources.h"
+#include "support/stand_in_speakers.h"
 
 namespace fc {
 namespace {
 
 using testing::ElementsAre;
-
-/// Writes down what is playing, and how loud.
-class Speakers : public SoundOutput {
-public:
-    Voice Play(const AudioClipData& clip, float volume, bool loop) override {
-        voices.push_back({clip.path, volume, loop});
-        return static_cast<Voice>(voices.size() - 1);
-    }
-    void SetVolume(Voice voice, float volume) override { voices.at(voice).volume = volume; }
-    void SetPaused(Voice voice, bool paused) override { voices.at(voice).isPaused = paused; }
-    void Stop(Voice voice) override { voices.at(voice).isStopped = true; }
-
-    /// What can be heard, as "path volume" with "loop" for a looping clip.
-    std::vector<std::string> Heard() const {
-        std::vector<std::string> heard;
-        for (const auto& voice : voices) {
-            if (voice.isStopped || voice.isPaused) continue;
-            heard.push_back(fmt::format("{} {}{}", voice.path, voice.volume, voice.loop ? " loop" : ""));
-        }
-        return heard;
-    }
-
-    struct Playing {
-        std::string path;
-        float volume;
-        bool loop;
-        bool isPaused = false;
-        bool isStopped = false;
-    };
-    std::vector<Playing> voices;
-};
 
 class SoundTest : public testing::Test {
 protected:
@@ -51,7 +19,7 @@ protected:
     void TearDown() override { EXPECT_THAT(Faults::All(), testing::IsEmpty()); }
 
     MemoryFiles files;
-    Speakers speakers;
+    StandInSpeakers speakers;
     Engine engine{{.files = &files, .sound = &speakers}};
     Object& object = Object::Create("speaker");
     AudioSource& source = object.Add<AudioSource>();

@@ -25,21 +25,6 @@ constexpr const char* kScene = R"(<Layout>
 
 }  // namespace
 
-SoundOutput::Voice StandInSpeakers::Play(const AudioClipData& clip, float volume, bool loop) {
-    voices.push_back({clip.path, volume, loop});
-    return static_cast<Voice>(voices.size() - 1);
-}
-
-std::vector<std::string> StandInSpeakers::Heard(size_t from) const {
-    std::vector<std::string> heard;
-    for (size_t i = from; i < voices.size(); ++i) {
-        const Playing& voice = voices[i];
-        if (voice.isStopped || voice.isPaused) continue;
-        heard.push_back(fmt::format("{} {}{}", voice.path, voice.volume, voice.loop ? " loop" : ""));
-    }
-    return heard;
-}
-
 std::optional<std::string> RulesTest::TestFiles::Read(std::string_view path) const {
     return path == "scenes/MainScene.xml" ? kScene : ShippedFolder::Read(path);
 }

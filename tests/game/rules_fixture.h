@@ -9,36 +9,13 @@
 #include "platform/services.h"
 #include "platform/storage/shipped_folder.h"
 #include "platform/storage/stored_settings.h"
+#include "support/stand_in_speakers.h"
 #include "support/temp_folder.h"
 #include "tables/config_controller.h"
 
 namespace fc {
 
 using platform::StoredSettings;
-
-/// Notes every sound that the game starts, and what becomes of it.
-class StandInSpeakers : public SoundOutput {
-public:
-    Voice Play(const AudioClipData& clip, float volume, bool loop) override;
-    void SetVolume(Voice voice, float volume) override { voices.at(voice).volume = volume; }
-    void SetPaused(Voice voice, bool paused) override { voices.at(voice).isPaused = paused; }
-    void Stop(Voice voice) override { voices.at(voice).isStopped = true; }
-
-    /// The sounds started since the first `from`, as "path volume", with " loop" for a looping one, that are
-    /// neither stopped nor paused. A one-shot that has played to its end is still listed.
-    std::vector<std::string> Heard(size_t from = 0) const;
-    size_t Started() const { return voices.size(); }
-
-private:
-    struct Playing {
-        std::string path;
-        float volume;
-        bool loop;
-        bool isPaused = false;
-        bool isStopped = false;
-    };
-    std::vector<Playing> voices;
-};
 
 class RulesTest : public testing::Test {
 protected:
