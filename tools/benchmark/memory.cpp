@@ -20,7 +20,6 @@ constexpr int kDrawEvery = 19;
 /// Software GL compiles its shaders with this library, and the more kinds of drawing it sees, the more of it is read
 /// in.
 constexpr std::string_view kShaderCompiler = "libLLVM";
-constexpr std::string_view kFontFolder = "/fonts/";
 
 /// Gives what `measure` finds once the window has shown a frame.
 double InEmptyWindow(double (*measure)()) {
@@ -57,7 +56,6 @@ void MeasureMemory() {
     Remark("the empty window", emptyWindow, "MiB");
     Remark("software GL's compiler code, beyond the empty window's",
            ResidentMiBOfFiles(kShaderCompiler) - compilerOfEmptyWindow, "MiB");
-    Remark("the fonts, read where their files lie", ResidentMiBOfFiles(kFontFolder), "MiB");
     const double most = std::ranges::max(course, {}, [](const auto& point) { return point.second; }).second;
     Report(fmt::format("growth from year {} on", kWarmYears), most - course.front().second, "MiB", 10);
     for (const auto& [when, resident] : course) Remark(when, resident - emptyWindow, "MiB");

@@ -1,12 +1,15 @@
 #include "engine/text/typeface.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -25,6 +28,54 @@ struct Face {
     std::unordered_map<char32_t, CharacterMetrics> metrics;
 };
 
+/// FreeType reads a font through this rather than mapping the whole file: a CJK collection is some 20 MB, and the
+/// glyphs that a game shows lie all over it, so a mapping would keep most of it resident for a few thousand characters.
+/// What FreeType keeps of a face (its tables, the glyph in hand) is copied out; the file's pages stay in the system's
+/// cache.
+class FontFile {
+public:
+    /// False when the file cannot be opened; FreeType closes it from then on, with the face or when the face fails.
+    bool Open(const std::string& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) {
+            close(descriptor);
+            return false;
+        }
+        stream.descriptor.value = descriptor;
+        stream.size = static_cast<unsigned long>(status.st_size);
+        stream.read = Read;
+        stream.close = Close;
+        return true;
+    }
+
+    FT_Open_Args Arguments() {
+        FT_Open_Args arguments{};
+        arguments.flags = FT_OPEN_STREAM;
+        arguments.stream = &stream;
+        return arguments;
+    }
+
+private:
+    /// A count of 0 asks only whether the offset lies in the file, and answers 0 when it does.
+    static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        if (count == 0) return offset > stream->size ? 1 : 0;
+        unsigned long done = 0;
+        while (done < count) {
+            const ssize_t got = pread(static_cast<int>(stream->descriptor.value), buffer + done, count - done,
+                                      static_cast<off_t>(offset + done));
+            if (got <= 0) break;
+            done += static_cast<unsigned long>(got);
+        }
+        return done;
+    }
+
+    static void Close(FT_Stream stream) { close(static_cast<int>(stream->descriptor.value)); }
+
+    FT_StreamRec stream{};
+};
+
 class Library {
 public:
     Library() {
@@ -39,16 +90,24 @@ public:
     }
 
 private:
-    FT_Face Load(const char* file, Script script) const {
+    FT_Face Load(const char* file, Script script) {
         for (const char* folder : kFontFolders) {
             const std::string path = std::string(folder) + file;
+            FontFile& file = files.emplace_back();
+            if (!file.Open(path)) {
+                files.pop_back();
+                continue;
+            }
+            const FT_Open_Args arguments = file.Arguments();
             FT_Face face = nullptr;
-            if (FT_New_Face(handle, path.c_str(), kFaceOfScript[static_cast<size_t>(script)], &face) == 0) return face;
+            if (FT_Open_Face(handle, &arguments, kFaceOfScript[static_cast<size_t>(script)], &face) == 0) return face;
         }
         throw std::runtime_error(std::string("The font ") + file + " is missing: install the package fonts-noto-cjk.");
     }
 
     FT_Library handle = nullptr;
+    /// Each outlives its face, which FreeType closes with the library.
+    std::deque<FontFile> files;
     std::array<std::array<Face, kFontFiles.size()>, kFaceOfScript.size()> faces;
 };
 

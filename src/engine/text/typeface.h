@@ -1,4 +1,4 @@
-/// The three fonts of the game. Each is mapped into memory when it is first used.
+/// The three fonts of the game. Each is opened when it is first used, and read from as glyphs are wanted.
 #pragma once
 
 #include <cstdint>
