@@ -1,6 +1,8 @@
 #include "game/game_table_host.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
@@ -19,7 +21,22 @@ class Host final : public TableHost {
         TimeController::instance->Init();
         GameController::InitPlayerInfo();
     }
-    void ShowTableNotice(const std::string& notice) override { GameController::UIController->ShowTips(notice); }
+    /// The tables load under the title and the opening story, which cover every window, and a new player's guide
+    /// comes in over them as the story ends: a notice waits until the workshop is in sight, and then lies on top.
+    void ShowTableNotice(const std::string& notice) override {
+        if (GameController::gameStart) return GameController::UIController->ShowTips(notice);
+        waitingNotices.push_back(notice);
+        if (waitingNotices.size() == 1) TimeController::instance->StartRoutine(ShowWhenInSight());
+    }
+
+    Routine ShowWhenInSight() {
+        co_await WaitUntil([] { return GameController::gameStart; });
+        std::string notices;
+        for (const std::string& notice : std::exchange(waitingNotices, {})) {
+            notices += (notices.empty() ? "" : "\n") + notice;
+        }
+        GameController::UIController->ShowTips(notices);
+    }
 
     float WeekTime() const override { return TimeController::weekTime; }
     const MonstereakInfo& CurrentMaking() const override { return Making::monstereakInfo; }
@@ -41,6 +58,7 @@ class Host final : public TableHost {
     }
 
     bool hasToldOfFailedWrite = false;
+    std::vector<std::string> waitingNotices;
 };
 
 }  // namespace

@@ -37,6 +37,18 @@ TEST_P(StartUp, ThePlayerIsToldWhichDamagedFileWasSetAside) {
     ExpectTextsFit();
 }
 
+// The tables load under the title and the story, which must not hide the notice, nor may the guide that waits for a
+// name. The tables load under the title and the story, and the guide comes in over the workshop as the story ends.
+TEST_P(StartUp, ANewPlayerSeesTheNoticeOfADamagedFileOverTheGuide) {
+    folder.Write("RecordConfig.json", "damaged");
+    StartAsNewPlayer();
+    ASSERT_TRUE(driver->StepUntil([&] { return driver->CanTap("TipsWindow/Buttons/btnConfirm"); }, 5));
+    EXPECT_THAT(driver->TextOf("UIRoot/TipsWindow"), HasSubstr("RecordConfig.json.damaged"));
+    EXPECT_FALSE(driver->CanTap("GuidWindow/btnDialog"));
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
+    EXPECT_TRUE(driver->CanTap("GuidWindow/btnDialog"));
+}
+
 using SavedFiles = WorkshopTest;
 
 TEST_F(SavedFiles, ThePlayerIsToldOnceThatSavingFailsAndPlayGoesOn) {
