@@ -25,8 +25,9 @@ class Host final : public TableHost {
     /// comes in over them as the story ends: a notice waits until the workshop is in sight, and then lies on top.
     void ShowTableNotice(const std::string& notice) override {
         if (GameController::gameStart) return GameController::UIController->ShowTips(notice);
+        // A restart ends the wait with the scene; the notices that it held are still news to the player.
         waitingNotices.push_back(notice);
-        if (waitingNotices.size() == 1) TimeController::instance->StartRoutine(ShowWhenInSight());
+        if (!waiting.IsRunning()) waiting = TimeController::instance->StartRoutine(ShowWhenInSight());
     }
 
     Routine ShowWhenInSight() {
@@ -59,6 +60,7 @@ class Host final : public TableHost {
 
     bool hasToldOfFailedWrite = false;
     std::vector<std::string> waitingNotices;
+    RoutineHandle waiting;
 };
 
 }  // namespace
