@@ -25,7 +25,7 @@ class Host final : public TableHost {
     /// comes in over them as the story ends: a notice waits until the workshop is in sight, and then lies on top.
     void ShowTableNotice(const std::string& notice) override {
         if (GameController::gameStart) return GameController::UIController->ShowTips(notice);
-        // A restart ends the wait with the scene; the notices that it held are still news to the player.
+        // A new scene ends the wait; the notices that it held are still news to the player.
         waitingNotices.push_back(notice);
         if (!waiting.IsRunning()) waiting = TimeController::instance->StartRoutine(ShowWhenInSight());
     }
