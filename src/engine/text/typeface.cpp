@@ -93,12 +93,12 @@ private:
     FT_Face Load(const char* file, Script script) {
         for (const char* folder : kFontFolders) {
             const std::string path = std::string(folder) + file;
-            FontFile& file = files.emplace_back();
-            if (!file.Open(path)) {
+            FontFile& opened = files.emplace_back();
+            if (!opened.Open(path)) {
                 files.pop_back();
                 continue;
             }
-            const FT_Open_Args arguments = file.Arguments();
+            const FT_Open_Args arguments = opened.Arguments();
             FT_Face face = nullptr;
             if (FT_Open_Face(handle, &arguments, kFaceOfScript[static_cast<size_t>(script)], &face) == 0) return face;
         }
