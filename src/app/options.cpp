@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <limits>
 
 #include "app/scenes.h"
 #include "engine/base/strings.h"
@@ -16,6 +17,8 @@ constexpr const char* kSimplified = "zh-Hans";
 constexpr const char* kTraditional = "zh-Hant";
 constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
+/// A negative seed stands for its two's complement, so the range reaches as far below zero.
+constexpr uint64_t kLargestSeed = std::numeric_limits<uint64_t>::max();
 
 std::string LanguageOfLocale() {
     const std::string locale = platform::SystemLocale();
@@ -45,10 +48,19 @@ uint64_t ParseSeed(std::string_view text) {
     const bool isNegative = text.starts_with('-');
     uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.begin() + isNegative, text.end(), seed);
+    if (error == std::errc::result_out_of_range && end == text.end()) {
+        throw std::runtime_error(fmt::format("--seed: {} is out of range: a seed has 64 bits, from -{} to {}", text,
+                                             kLargestSeed, kLargestSeed));
+    }
     if (error != std::errc() || end != text.end()) {
         throw std::runtime_error(fmt::format("--seed: {} is not a whole number", text));
     }
     return isNegative ? -seed : seed;
+}
+
+std::filesystem::path ParseDataDir(const std::string& text) {
+    if (text.empty()) throw std::runtime_error("--data-dir: the folder is empty: name a folder to save in");
+    return text;
 }
 
 }  // namespace
@@ -83,7 +95,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
     }
 
     options.language = language == kTraditional ? Script::Traditional : Script::Simplified;
-    options.dataDir = dataDir ? std::filesystem::path(*dataDir) : DataHome() / "fourcandles" / language;
+    options.dataDir = dataDir ? ParseDataDir(*dataDir) : DataHome() / "fourcandles" / language;
     if (size) options.size = ParseSize(*size);
     if (seed) options.seed = ParseSeed(*seed);
     return options;

@@ -47,5 +47,20 @@ TEST(Options, ABadOneIsNamedInOneLine) {
     }
 }
 
+TEST(Options, ABadOneSaysWhatIsWrongWithIt) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"--data-dir", ""}, "the folder is empty"},
+        {{"--seed", "18446744073709551616"}, "from -18446744073709551615 to 18446744073709551615"},
+        {{"--seed", "-99999999999999999999"}, "out of range"},
+        {{"--seed", "12abc"}, "is not a whole number"},
+    };
+    for (const auto& [words, reason] : cases) {
+        EXPECT_THAT([&] { Parse(words); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason)))
+            << words[1];
+    }
+    EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
+    EXPECT_EQ(Parse({"--seed", "-1"}).seed, UINT64_MAX);
+}
+
 }  // namespace
 }  // namespace fc

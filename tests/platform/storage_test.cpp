@@ -5,6 +5,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/base/log.h"
 #include "platform/device.h"
 #include "platform/services.h"
 #include "platform/storage/build_settings.h"
@@ -155,6 +156,25 @@ TEST_F(Storage, TheConfigFileIsLaidOverTheBuildSettings) {
     for (const Path& bad : {folder.Write("b.json", "[]"), folder.Path() / "missing.json"}) {
         EXPECT_THAT([&] { Restart(bad); }, ThrowsMessage<std::runtime_error>(HasSubstr(bad.string())));
     }
+    const Path broken = folder.Write("c.json", "{\"LeaderboardUrl\": \"u\",\n  \"Server\" 1}");
+    EXPECT_THAT([&] { Restart(broken); },
+                ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr(broken.string() + " is not valid JSON"), HasSubstr("line 2, column 12"))));
+}
+
+TEST_F(Storage, ASettingOfTheWrongTypeGivesTheDefaultAndIsLoggedOnce) {
+    folder.Write("settings.json", R"({"music_v": "loud", "fst": 2.5, "name": 3})");
+    Restart();
+    std::vector<std::string> lines;
+    SetLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(StoredSettings::GetInt("music_v", 7), 7);
+    EXPECT_EQ(StoredSettings::GetInt("music_v", 7), 7);
+    EXPECT_EQ(StoredSettings::GetInt("fst", 1), 1);
+    EXPECT_EQ(StoredSettings::GetFloat("name"), 3);
+    EXPECT_EQ(StoredSettings::GetString("absent", "none"), "none");
+    SetLogSink({});
+    EXPECT_THAT(lines, testing::ElementsAre(HasSubstr("\"music_v\" is a text, not a whole number"),
+                                            HasSubstr("\"fst\" is a real, not a whole number")));
 }
 
 TEST_F(Storage, TheDeviceIdIsRandomAndOutlivesAWipeOfTheSettings) {

@@ -23,10 +23,24 @@ const Json& At(std::string_view key) {
     return *value;
 }
 
+/// The reader's own words say where the text breaks: "parse error at line 2, column 1: syntax error ...".
+std::string WhereItBreaks(const Json::parse_error& error) {
+    const std::string_view message = error.what();
+    const size_t start = message.find("] ");
+    return std::string(start == std::string_view::npos ? message : message.substr(start + 2));
+}
+
 void OverlayFile(const Path& file) {
     const auto text = Files::Read(file);
     if (!text) throw std::runtime_error("Cannot read " + file.string());
-    if (!BuildSettings::Overlay(*text)) throw std::runtime_error(file.string() + " is not a JSON object");
+    Json patch;
+    try {
+        patch = Json::parse(*text);
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error(file.string() + " is not valid JSON: " + WhereItBreaks(error));
+    }
+    if (!patch.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+    settings.merge_patch(patch);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <variant>
 
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "platform/storage/files.h"
 
@@ -17,6 +19,8 @@ using Value = std::variant<int, float, std::string>;
 
 std::map<std::string, Value, std::less<>> values;
 bool isDirty = false;
+/// Keys whose value was of the wrong type when read; each is logged once a load.
+std::set<std::string, std::less<>> mistypedKeys;
 
 Path File() { return Files::WritableFolder() / "settings.json"; }
 
@@ -24,6 +28,23 @@ template <class T>
 const T* Find(std::string_view key) {
     const auto found = values.find(key);
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+constexpr const char* kTypeNames[] = {"a whole number", "a real", "a text"};
+static_assert(std::size(kTypeNames) == std::variant_size_v<Value>);
+
+/// The value of a key that a getter asks for: none when absent, and none, logged, when of another type, since the
+/// getter then falls back to its default and a setting written by hand would otherwise be ignored without a word.
+template <class T>
+const T* Read(std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return nullptr;
+    const T* value = std::get_if<T>(&found->second);
+    if (!value && mistypedKeys.emplace(key).second) {
+        LogWarning("The stored setting \"{}\" is {}, not {}; its default is used instead", key,
+                   kTypeNames[found->second.index()], kTypeNames[Value(T{}).index()]);
+    }
+    return value;
 }
 
 template <class T>
@@ -83,18 +104,18 @@ bool ReadAll(const std::string& text) {
 bool StoredSettings::HasKey(std::string_view key) { return values.contains(key); }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
+    const int* value = Read<int>(key);
     return value ? *value : fallback;
 }
 
 float StoredSettings::GetFloat(std::string_view key, float fallback) {
     if (const int* whole = Find<int>(key)) return static_cast<float>(*whole);
-    const float* value = Find<float>(key);
+    const float* value = Read<float>(key);
     return value ? *value : fallback;
 }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
+    const std::string* value = Read<std::string>(key);
     return value ? *value : std::string(fallback);
 }
 
@@ -125,6 +146,7 @@ bool StoredSettings::Flush() {
 
 void StoredSettings::Load() {
     values.clear();
+    mistypedKeys.clear();
     isDirty = false;
     if (!Files::Exists(File())) return;
     const auto text = Files::Read(File());
