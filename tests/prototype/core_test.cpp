@@ -1,4 +1,5 @@
 #include "engine/graphics/canvas.h"
+#include "platform/storage/files.h"
 #include "prototype/core/camera_controller.h"
 #include "prototype/core/data_manager.h"
 #include "prototype/core/input_listener.h"
@@ -70,6 +71,43 @@ TEST_F(PrototypeCore, BadRowsAreSkippedAndARepeatedKeyEndsTheLoad) {
     data.sorcererAttributeData = {{1, TableRow(1, "学徒|0|1|1~2|1~2|1~2|1-2|||||1~2|||普通|0.5")}};
     data.CreateSorcererConfAndAdd(9);
     EXPECT_EQ(data.sorcererData.size(), known);
+}
+
+TEST_F(PrototypeCore, TheUpkeepOfTableFilesKeepsToTheWritableFolder) {
+    StartInWorkshop();
+    DataManager& data = DataManager::Instance();
+    const platform::Path writable = platform::Files::WritableFolder();
+    const auto read = [&](std::string_view name) { return platform::Files::Read(writable / name).value_or("none"); };
+    constexpr char kHeader[] = "id|imgid|age|homeplace|name|vocationId|level|hobby|averseness|rarity|wages\n";
+
+    LogCapture log;
+    data.RemoveOneLine(1);
+    EXPECT_TRUE(data.sorcererData.empty());
+    EXPECT_THAT(log.Take(), HasSubstr("木有可删数据啦~"));
+    EXPECT_EQ(read("sorcerer.csv"), "none");
+
+    data.SCreateOrInsertLine("sorcerer", {.id = 1, .imgId = 2, .age = 30, .name = "甲", .level = 3, .wages = 900});
+    data.SCreateOrInsertLine("sorcerer", {.id = 2, .name = "乙", .vocationId = 4, .rarity = "稀有", .power1 = 50});
+    EXPECT_EQ(read("sorcerer.csv"), fmt::format("{}1|2|30||甲|0|3||||900\n2|0|0||乙|4|0|||稀有|0\n", kHeader));
+
+    // The row with no line feed is not lost, and the loader's nineteen columns shrink to the header's eleven.
+    folder.Write("sorcerer.csv", "id|imgId|age\n1|甲\n2|乙\n3|丙");
+    data.RemoveOneLine(2);
+    EXPECT_EQ(read("sorcerer.csv"), fmt::format("{}1|甲\n3|丙\n", kHeader));
+
+    const std::string monsters = "id|raceId|size|targetId|disposition|skill1|skill2\n";
+    data.MCreateOrInsertLine("monsters", {.hp = 7});
+    EXPECT_EQ(read("monsters.csv"), monsters);
+    folder.Write("monsters.csv", monsters + "1|2\n");
+    data.MCreateOrInsertLine("monsters", {.hp = 7});
+    EXPECT_EQ(read("monsters.csv"), monsters + "1|2\n");
+
+    folder.Write("test.csv", monsters + "1|2\n3|4\n");
+    data.monsterData.emplace_back();
+    data.OpenMonsterDatabase();
+    EXPECT_TRUE(data.monsterData.empty());
+    EXPECT_THAT(log.Take(), testing::AllOf(HasSubstr("lineArray:1|2"), HasSubstr("lineArray:3|4")));
+    EXPECT_THAT(platform::Files::Read(data.path + "/sorcerer.csv").value_or(""), HasSubstr("|度玛|"));
 }
 
 TEST(PrototypeHub, DeliversInOrderToThoseWhoStillLive) {

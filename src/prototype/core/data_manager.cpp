@@ -1,6 +1,7 @@
 #include "prototype/core/data_manager.h"
 
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "platform/storage/files.h"
 #include "prototype/core/debug_helper.h"
 
@@ -13,6 +14,9 @@ enum AttributeColumn { kVocation = 0, kRank = 2, kFirstPower = 3, kWages = 11, k
 constexpr int kTracedRow = 20;
 constexpr int kLooks = 2;
 constexpr int kAgeLimit = 300;
+
+constexpr char kOlderSorcererHeader[] = "id|imgid|age|homeplace|name|vocationId|level|hobby|averseness|rarity|wages";
+constexpr char kMonsterHeader[] = "id|raceId|size|targetId|disposition|skill1|skill2";
 
 SorcererConf ReadSorcerer(const TableRow& r) {
     return {r.Int(0),  r.Int(1),  r.Int(2),    r.Text(3),  r.Text(4), r.Int(5),  r.Text(6),
@@ -69,6 +73,14 @@ Action Tracing(const DataManager::Rows& rows, Trace trace) {
     return [&rows, trace] {
         if (rows.contains(kTracedRow)) LoggingBadFields("trace", kTracedRow, [&] { trace(rows.at(kTracedRow)); });
     };
+}
+
+platform::Path UpkeptTable(std::string_view fileName) {
+    return platform::Files::WritableFolder() / fmt::format("{}.csv", fileName);
+}
+
+void Rewrite(const platform::Path& file, const std::string& text) {
+    if (!platform::Files::Replace(file, text)) LogError("{} cannot be written", file.string());
 }
 
 }  // namespace
@@ -168,6 +180,41 @@ void DataManager::CreateSorcererConfAndAdd(int id) {
         }
         sorcererData.push_back(std::move(candidate));
     });
+}
+
+void DataManager::RemoveOneLine(int row) {
+    sorcererData.clear();
+    const platform::Path file = UpkeptTable("sorcerer");
+    const std::string text = platform::Files::Read(file).value_or("");
+    auto lines = Split(text, '\n');
+    if (lines.size() < 2) return DebugHelper::Log("木有可删数据啦~");
+
+    // A last row with no line feed is kept, and gets one.
+    if (lines.back().empty()) lines.pop_back();
+    std::string kept = fmt::format("{}\n", kOlderSorcererHeader);
+    for (int number = 1; number < std::ssize(lines); ++number) {
+        if (number != row) kept += fmt::format("{}\n", lines[number]);
+    }
+    Rewrite(file, kept);
+}
+
+void DataManager::SCreateOrInsertLine(std::string_view fileName, const SorcererConf& conf) const {
+    const platform::Path file = UpkeptTable(fileName);
+    std::string text = platform::Files::Read(file).value_or(fmt::format("{}\n", kOlderSorcererHeader));
+    text += fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}\n", conf.id, conf.imgId, conf.age, conf.homeplace, conf.name,
+                        conf.vocationId, conf.level, conf.hobby, conf.averseness, conf.rarity, conf.wages);
+    Rewrite(file, text);
+}
+
+void DataManager::MCreateOrInsertLine(std::string_view fileName, const MonsterConf& /*conf*/) const {
+    const platform::Path file = UpkeptTable(fileName);
+    if (!platform::Files::Exists(file)) Rewrite(file, fmt::format("{}\n", kMonsterHeader));
+}
+
+void DataManager::OpenMonsterDatabase() {
+    monsterData.clear();
+    const std::string text = platform::Files::Read(UpkeptTable("test")).value_or("");
+    for (const TableRow& row : TableRow::AllOf(text)) DebugHelper::Log("lineArray:{}", row.Line());
 }
 
 }  // namespace fc::prototype

@@ -37,11 +37,25 @@ public:
     /// Appends a random candidate to `sorcererData`.
     void CreateSorcererConfAndAdd(int id);
 
+    // Upkeep of table files in the writable folder, by hand: the game calls none of these. Their rows have the older
+    // eleven columns of a staff member, which the loader above does not read.
+
+    /// Empties `sorcererData`, and rewrites sorcerer.csv without that row, counted from 1.
+    void RemoveOneLine(int row);
+    /// Appends the staff member to that table, which is made first if need be.
+    void SCreateOrInsertLine(std::string_view fileName, const SorcererConf& conf) const;
+    /// Makes that table with the monster columns' header, if it is missing. The monster itself is not written.
+    void MCreateOrInsertLine(std::string_view fileName, const MonsterConf& conf) const;
+    /// Empties `monsterData`, and only logs the rows of test.csv.
+    void OpenMonsterDatabase();
+
     /// The folder of the table files.
     std::string path;
 
     /// The candidates for hire; the first row is the staff member that a game starts with.
     std::vector<SorcererConf> sorcererData;
+    /// No table fills it.
+    std::vector<MonsterConf> monsterData;
     std::vector<HumanZoneConf> humanZoneData;
     std::vector<MonsterCostConf> monsterCostData;
     std::vector<MakeConf> makeData;

@@ -16,6 +16,8 @@ HireRec HireOfToday();
 
 void WriteHireRec(const HireRec& record, std::string_view fileName = kRecordFileName);
 std::vector<HireRec> ReadHireRec(std::string_view fileName = kRecordFileName);
+/// Does nothing: fires are not recorded, only hires.
+inline void SetHireAndFireRec() {}
 
 /// A developer's check: logs how a hire of today would be written.
 void JsonTest();

@@ -45,6 +45,8 @@ public:
     int GetCurEventProperty() const;
     std::string GetCurEventEffect() const;
     std::string GetCurEventName() const;
+    /// Does nothing.
+    void SetCorrNum(int /*num*/) {}
 
     /// By row number.
     std::map<int, GameEvent> gameEventMap;

@@ -37,6 +37,8 @@ public:
     Handle<Monster> CreateMonster(const std::string& name, const MonsterAttributes& attributes);
     /// The one that fights, or none.
     Handle<Monster> Newest() const { return monsterList.empty() ? nullptr : monsterList.back(); }
+    /// Does nothing: the end of a battle clears the monsters.
+    void RemoveSomeMonster() {}
 
     std::vector<Handle<Monster>> monsterList;
     /// By the name of the lord who made it.

@@ -27,7 +27,7 @@ MonsterConf CreateNPCMonster() {
 
 }  // namespace
 
-void NPCManager::JoinYearReword() {
+void NPCManager::CreateNPC() {
     auto& entries = MonsterManager::Instance().monsterForReword;
     auto& names = DataManager::Instance().playerAndNPCNameTable;
     entries.clear();

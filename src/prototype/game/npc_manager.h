@@ -16,8 +16,9 @@ struct NPC {
 
 class NPCManager : public AllScenesSingleton<NPCManager> {
 public:
+    void JoinYearReword() { CreateNPC(); }
     /// Rolls each lord a new monster. These become the only entries of the award.
-    void JoinYearReword();
+    void CreateNPC();
 
     std::map<std::string, NPC> npcMap;
 };

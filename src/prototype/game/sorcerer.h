@@ -84,6 +84,8 @@ private:
     void GetContributeEffect(Attribute attribute, int points) const;
 
     Routine MakeContributionStartEx();
+    /// The seconds between two ticks.
+    float DoContributeRate() const;
     Routine MakePhaseContributionStart();
     void Tick(float percent);
     void StepSuperState(int roll);

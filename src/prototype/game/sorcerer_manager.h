@@ -18,6 +18,8 @@ public:
     /// Strikes the member off the staff, and leaves its figure where it is.
     void RemoveSorcererInList(std::string_view name);
     void GetLittleAndHeadImg(int portraitKey, Sprite picture) { littleImg[portraitKey] = picture; }
+    /// Does nothing: a member's abilities come with its table row, whatever its vocation.
+    void InitAttributeByVocation(Sorcerer& /*sorcerer*/, VocationID /*vocationID*/) {}
 
     /// In hiring order.
     const std::vector<Handle<Sorcerer>>& Staff();

@@ -55,9 +55,11 @@ Routine Sorcerer::MakeContributionStartEx() {
     const float percent = 100.0f / HatchWindow::kContriTimer / StaffCount();
     do {
         Tick(percent);
-        co_await WaitSeconds(IsInSuperState() ? kSuperTickSeconds : kTickSeconds);
+        co_await WaitSeconds(DoContributeRate());
     } while (isDoContribute);
 }
+
+float Sorcerer::DoContributeRate() const { return IsInSuperState() ? kSuperTickSeconds : kTickSeconds; }
 
 void Sorcerer::Tick(float percent) {
     PostPercent(percent);

@@ -14,6 +14,10 @@ public:
     void TimeElapse();
     void StopTimeElapse();
     bool IsElapsing() const { return weeks.IsRunning(); }
+    /// Always 0: a week has no parts.
+    int GetSubNumOfWeekNum() const { return 0; }
+    /// Does nothing: the years are counted with the weeks.
+    void YearElapse() {}
 
     int yearNum = 1;
     int monthNum = 1;

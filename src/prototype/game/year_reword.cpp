@@ -45,7 +45,7 @@ std::string BornReword(RewordType type) {
 }  // namespace
 
 void YearReword::OnCreate() {
-    orginPos = Self().anchoredPosition;
+    yearRewordOrginPos = Self().anchoredPosition;
     Find("textRewordName").Hide();
     ShowWords();
     OnClick(Find("WordsPanel"), "点击评语", [this] { Advance(); });
@@ -57,7 +57,7 @@ void YearReword::Begin() {
     TimeCtrl::Instance().StopTimeElapse();
     SorcererManager::Instance().AllManStopMakeContributtions();
     CRootCrl::ShowStaff(false);
-    slide = Animate().AnchoredMove(Self(), {0, orginPos.y}, kSlideSeconds);
+    slide = Animate().AnchoredMove(Self(), {0, yearRewordOrginPos.y}, kSlideSeconds);
 }
 
 void YearReword::SetWords(std::string words) const { Find<Text>("WordsPanel/Text").Set(std::move(words)); }
@@ -98,7 +98,7 @@ void YearReword::End() {
     DebugHelper::Log("隐藏坩埚");
     clickCount = 0;
     slide.Kill();
-    Self().anchoredPosition = orginPos;
+    Self().anchoredPosition = yearRewordOrginPos;
     Find("textRewordName").Hide();
     ShowWords();
 

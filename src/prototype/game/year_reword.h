@@ -25,7 +25,8 @@ private:
     void End();
     void ShowWords() const;
 
-    Vec2 orginPos{0};
+    /// Off screen, where it waits between awards.
+    Vec2 yearRewordOrginPos{0};
     Tween slide;
     int clickCount = 0;
 };
