@@ -89,6 +89,19 @@ TEST_F(ResearchPlay, ReshuffledAndNewEntriesNeitherLoseNorAddATimer) {
     ExpectNoNews(25);
 }
 
+TEST_F(ResearchPlay, APersonalityTakenUpByHandFinishesOnceInTheTimeItHasLeft) {
+    OpenForResearch(*this, kPersonalityTable, {6});
+    StartInWorkshop();
+    ConfigController::DoResearchMsp(6);
+    Open(WindowType::ResearchWindow);
+    driver->Find("Personalities").TryGetInChildren<MspGoods>(true)->BeginMspResearchFromSave(6);
+    CloseResearch();
+    ExpectNoNews(TimeController::weekTime - 2);
+    EXPECT_EQ(TakeNews(4), "大魔神！好奇研究完毕");
+    EXPECT_EQ(driver->Table(kPersonalityTable)[5]["isUnlocked"], true);
+    ExpectNoNews(25);
+}
+
 TEST_F(ResearchPlay, NewsThatComesTogetherHoldsTheClockUntilAllIsConfirmed) {
     for (const int row : {1, 3})
         Rows(kRaceTable)[row].update({{"isAvResearch", true}, {"isResearching", true}, {"reSec", 15}});

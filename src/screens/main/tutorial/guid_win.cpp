@@ -242,7 +242,8 @@ void GuidWin::OnBubbleClick() {
     } else if (dialogIdx == kAwakening) {
         WakeUp();
     } else if (dialogIdx == kAskName) {
-        AskName();
+        LogInfo("起个名字");
+        NameFieldState(true);
     } else if (dialogIdx + 1 < LineCount()) {
         ShowNextLine();
     } else {
@@ -291,13 +292,6 @@ void GuidWin::Finish() {
 
 // ---- Naming
 
-void GuidWin::AskName() {
-    LogInfo("起个名字");
-    if (std::exchange(isDoShow, true)) return;
-    SetMaskState(true);
-    SlideNameField(kNameFieldY, [this] { nameField->Focus(); });
-}
-
 void GuidWin::OnNameClick() {
     const std::string name = nameField->Value();
     const auto askAgain = [this](const std::string& words) {
@@ -308,6 +302,18 @@ void GuidWin::OnNameClick() {
     if (Utf16Length(name) > kLongestName) return askAgain(Tr("魔神大人，这么长的名字在伊瑞泽世界是用不了的哟！"));
 
     LogInfo("名字长度： {}", Utf16Length(name));
+    NameFieldState(false);
+}
+
+void GuidWin::NameFieldState(bool isShow) {
+    if (isShow) {
+        if (std::exchange(isDoShow, true)) return;
+        SetMaskState(true);
+        SlideNameField(kNameFieldY, [this] { nameField->Focus(); });
+        return;
+    }
+    const std::string name = nameField->Value();
+    isDoShow = true;
     SlideNameField(kNameFieldAwayY, [this, name] {
         nameField->Self().Hide();
         dialogIdx = kNamed;

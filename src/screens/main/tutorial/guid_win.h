@@ -69,8 +69,9 @@ private:
     void EyeBlinkRevEffect(Action action) const;
     void Finish();
 
-    void AskName();
     void OnNameClick();
+    /// Slides the name field in, unless it is out already, or takes the name in it and slides it away.
+    void NameFieldState(bool isShow);
     void SlideNameField(float toY, Action then);
 
     int LineCount() const { return static_cast<int>(Dialogs.size()); }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/button.h"
@@ -61,11 +63,18 @@ void RankWin::OnDisable() {
     }
 }
 
-LongList& RankWin::ListOf(RankType board) const { return *panels.at(IndexOf(board))->TryGetInChildren<LongList>(true); }
+Object& RankWin::PanelOf(RankType board) const {
+    const std::array panels{&ContentPanel_Hatch, &ContentPanel_MonsterAbt, &ContentPanel_SummonerAbt};
+    return **panels.at(IndexOf(board));
+}
+
+LongList& RankWin::ListOf(RankType board) const { return *PanelOf(board).TryGetInChildren<LongList>(true); }
 
 void RankWin::InitOrUpdateRank(RankType board) {
     shownBoard = board;
-    for (const auto& panel : panels) panel->SetActive(panel == panels.at(IndexOf(board)));
+    for (const RankType each : {RankType::HatchNum, RankType::MonsterAbt, RankType::SummonerAbt}) {
+        PanelOf(each).SetActive(each == board);
+    }
     Find("datanNull").Hide();
     Find("textLabel").Hide();
     ShowNote(Tr("蝙蝠信使正在取榜单……"));
@@ -106,7 +115,9 @@ void RankWin::ShowNote(const std::string& note) const {
 
 void RankWin::DeclareFields(Fields& fields) {
     fields("toggles", toggles);
-    fields("panels", panels);
+    fields("ContentPanel_Hatch", ContentPanel_Hatch);
+    fields("ContentPanel_MonsterAbt", ContentPanel_MonsterAbt);
+    fields("ContentPanel_SummonerAbt", ContentPanel_SummonerAbt);
     fields("rankBarSelf", rankBarSelf);
     fields.Operation("OnToggleHatch", [this] { InitOrUpdateRank(RankType::HatchNum); });
     fields.Operation("OnToggleMonsterAbt", [this] { InitOrUpdateRank(RankType::MonsterAbt); });

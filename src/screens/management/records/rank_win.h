@@ -28,6 +28,7 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    Object& PanelOf(RankType board) const;
     LongList& ListOf(RankType board) const;
     void InitOrUpdateRank(RankType board);
     void InitOrUpdateRankPanel(RankType board) const;
@@ -37,7 +38,10 @@ private:
 
     /// By `RankType`.
     std::vector<Handle<Toggle>> toggles;
-    std::vector<Handle<Object>> panels;
+    /// Each board's scroll list; one shows at a time.
+    Handle<Object> ContentPanel_Hatch;
+    Handle<Object> ContentPanel_MonsterAbt;
+    Handle<Object> ContentPanel_SummonerAbt;
     Handle<RankBar> rankBarSelf;
     /// None while the window is closed.
     std::optional<RankType> shownBoard;

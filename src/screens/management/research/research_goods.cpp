@@ -63,7 +63,7 @@ void ResearchGoods::BeginResearch() {
     if (!IsOnOffer() || !PayForResearch(Describe(idx).price)) return;
     const int row = std::exchange(idx, 0);
     if (IsResearchLesson()) {
-        ResearchDone(row);
+        Finish(row);
         Ui().CloseWindow(WindowType::ResearchWindow);
         return;
     }
@@ -74,12 +74,11 @@ void ResearchGoods::BeginResearch() {
 
 /// The timer keeps its own row, since every showing of the window deals the entry another.
 void ResearchGoods::FinishAfter(float seconds, int row) {
-    After(seconds, [this, row] { ResearchDone(row); });
+    After(seconds, [this, row] { Finish(row); });
 }
 
-void ResearchGoods::ResearchDone(int row) {
+void ResearchGoods::ShowDone(int row) {
     if (idx == 0 || idx == row) ShowOffer(Find("btnResearch"), Offer::Gone, Tr("已完成"));
-    Unlock(row);
 }
 
 // ---- Races
@@ -99,10 +98,11 @@ void MRaceGoods::Confirm(int row) {
 
 void MRaceGoods::MarkResearching(int row) const { ConfigController::DoResearchMRaceByIdx(row); }
 
-void MRaceGoods::Unlock(int row) const {
-    ConfigController::UnlockMRaceByIdx(row);
-    PlanWindow().mrace->AddRaceBtn(row);
-    ResearchDoneTip::Queue().InitOrUpdate(ConfigController::GetMRaceUnlockedByIdx(row));
+void MRaceGoods::ResearchDoneR(int id) {
+    ShowDone(id);
+    ConfigController::UnlockMRaceByIdx(id);
+    PlanWindow().mrace->AddRaceBtn(id);
+    ResearchDoneTip::Queue().InitOrUpdate(ConfigController::GetMRaceUnlockedByIdx(id));
 }
 
 // ---- Personalities
@@ -127,10 +127,15 @@ void MspGoods::Confirm(int row) {
 
 void MspGoods::MarkResearching(int row) const { ConfigController::DoResearchMsp(row); }
 
-void MspGoods::Unlock(int row) const {
+void MspGoods::ResearchDone(int row) {
+    ShowDone(row);
     ConfigController::UnlockMspByIdx(row);
     PlanWindow().msp->AddMspBtn(row);
     ResearchDoneTip::Queue().InitOrUpdateMsp(row);
+}
+
+void MspGoods::BeginMspResearchFromSave(int id) {
+    FinishAfter(static_cast<float>(std::max(ConfigController::GetMspResearchSec(id), 1)), id);
 }
 
 }  // namespace fc

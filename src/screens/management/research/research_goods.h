@@ -29,18 +29,19 @@ protected:
     };
 
     void BeginResearch();
+    void FinishAfter(float seconds, int row);
+    /// The button's part of the end of a research.
+    void ShowDone(int row);
 
 private:
     virtual Subject Describe(int row) const = 0;
     /// Asks the player, and calls `BeginResearch` on a yes.
     virtual void Confirm(int row) = 0;
     virtual void MarkResearching(int row) const = 0;
-    /// Also tells the production plan and queues the tip.
-    virtual void Unlock(int row) const = 0;
+    /// The kind's own end of a research, which the timers and the tutorial call.
+    virtual void Finish(int row) = 0;
 
     void OnCreate() override;
-    void FinishAfter(float seconds, int row);
-    void ResearchDone(int row);
 
     /// As `GetIdx` gave it; 0 once its research has been begun from here.
     int idx = 0;
@@ -51,15 +52,24 @@ private:
     Subject Describe(int row) const override;
     void Confirm(int row) override;
     void MarkResearching(int row) const override;
-    void Unlock(int row) const override;
+    void Finish(int row) override { ResearchDoneR(row); }
+    /// Unlocks the race row, tells the production plan and queues the tip.
+    void ResearchDoneR(int id);
 };
 
 class MspGoods : public ResearchGoods {
+public:
+    /// Starts the timer of personality row `id` with the time the save has left. The restore does the same for
+    /// every entry through `BeginResearchFromSave`.
+    void BeginMspResearchFromSave(int id);
+
 private:
     Subject Describe(int row) const override;
     void Confirm(int row) override;
     void MarkResearching(int row) const override;
-    void Unlock(int row) const override;
+    void Finish(int row) override { ResearchDone(row); }
+    /// Unlocks the personality row, tells the production plan and queues the tip.
+    void ResearchDone(int row);
 };
 
 }  // namespace fc

@@ -39,9 +39,12 @@ int ResearchGrid::RowsWanted(int openCount) const {
     return std::max(leastRows, (openCount + kEntriesPerRow - 1) / kEntriesPerRow);
 }
 
+void ResearchGrid::AddRows(int openCount) const {
+    while (content->ChildCount() < RowsWanted(openCount)) content->Child(0).Clone(*content).Find("textMonster").Hide();
+}
+
 void ResearchGrid::Fill(const std::vector<int>& open, const std::vector<int>& unlocked) const {
     const int openCount = static_cast<int>(open.size());
-    while (content->ChildCount() < RowsWanted(openCount)) content->Child(0).Clone(*content).Find("textMonster").Hide();
     const int places = (open.empty() ? leastRows : content->ChildCount()) * kEntriesPerRow;
 
     std::vector<int> dealt = DrawDistinct(open, openCount);
@@ -60,6 +63,8 @@ void ResearchWin::OnCreate() {
 void ResearchWin::OnEnable() {
     InitDispositionPanel();
     InitRacePanel();
+    SetMspIdx();
+    SetMraceIdxEx();
     if (!std::exchange(inited, true)) {
         TakeUpSavedResearch();
         Ui().CloseWindow(WindowType::ResearchWindow);
@@ -72,14 +77,22 @@ void ResearchWin::OnEnable() {
 }
 
 void ResearchWin::InitDispositionPanel() const {
-    personalities.Fill(ConfigController::GetMspAvLockedIdList(), ConfigController::GetMspUnlockedIdList());
+    personalities.AddRows(static_cast<int>(ConfigController::GetMspAvLockedIdList().size()));
 }
 
 void ResearchWin::InitRacePanel() const {
-    const std::vector<int> open = ConfigController::GetMRaceAvlockedIdList();
-    LogInfo("--- tmList ---{}", open.size());
-    LogInfo("--- num ---{}", races.RowsWanted(static_cast<int>(open.size())));
-    races.Fill(open, ConfigController::GetMRaceUnlockedIdList());
+    const int openCount = static_cast<int>(ConfigController::GetMRaceAvlockedIdList().size());
+    LogInfo("--- tmList ---{}", openCount);
+    LogInfo("--- num ---{}", races.RowsWanted(openCount));
+    races.AddRows(openCount);
+}
+
+void ResearchWin::SetMspIdx() const {
+    personalities.Fill(ConfigController::GetMspAvLockedIdList(), ConfigController::GetMspUnlockedIdList());
+}
+
+void ResearchWin::SetMraceIdxEx() const {
+    races.Fill(ConfigController::GetMRaceAvlockedIdList(), ConfigController::GetMRaceUnlockedIdList());
 }
 
 /// Every open row has one entry, and this runs once a scene, so each running research gets exactly one timer.

@@ -12,6 +12,8 @@ class ResearchGoods;
 /// Rows of two entries. The first row carries the heading, and is the template of the others.
 struct ResearchGrid {
     int RowsWanted(int openCount) const;
+    /// Adds copies of the first row until `openCount` entries fit. Rows are never taken away.
+    void AddRows(int openCount) const;
     /// Deals the open table rows to the entries in random order, and fills up with some that are unlocked.
     void Fill(const std::vector<int>& open, const std::vector<int>& unlocked) const;
     std::vector<Handle<ResearchGoods>> Entries() const;
@@ -30,6 +32,8 @@ private:
     void OnDisable() override { guideDelay.Kill(); }
     void InitDispositionPanel() const;
     void InitRacePanel() const;
+    void SetMspIdx() const;
+    void SetMraceIdxEx() const;
     void TakeUpSavedResearch() const;
     void GuidShow() const;
 

@@ -60,13 +60,15 @@ void SkillGoods::OnCreate() {
     WhenClicked("btnBuy", [this] { Purchase(); });
 }
 
+void SkillGoods::UpdateImg(int idx) const { Find<Image>("img").sprite = SkillBookIcon(idx); }
+
 std::string SkillGoods::BoughtKey() const { return fmt::format("mysKey{}", tableIdx); }
 
 void SkillGoods::InitOrUpdateInfo(int idx, bool isRefresh) {
     tableIdx = idx;
     const SkillBookInfo book = ConfigController::GetRandomSkillInfoByIdx(tableIdx).value();
     const Price price = PriceOf(book);
-    Find<Image>("img").sprite = SkillBookIcon(tableIdx);
+    UpdateImg(tableIdx);
     Find<Text>("itemName").Set(book.bookName);
     Find<Text>("itemCost").Set(PriceText(price.currency, price.amount));
     Find<Image>("itemCost/Image").sprite = IconOf(price.currency);

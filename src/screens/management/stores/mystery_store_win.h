@@ -13,6 +13,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The icon of skill-book row `idx`.
+    void UpdateImg(int idx) const;
     std::string BoughtKey() const;
     void ShowStock() const;
     void Purchase();
