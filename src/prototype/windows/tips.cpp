@@ -20,13 +20,20 @@ Routine SplashWindow::Fade() {
 }
 
 void TipWindow::OnCreate() {
+    CloseOnClick("btnSure", "知道了!");
+    BubbleShake(Find("Tips"));
+    BubbleScale(Find("btnSure"));
+}
+
+void TipWindow::BubbleShake(Object& bubble) const {
     constexpr float kShakeSeconds = 10;
+    Animate().ShakeScale(bubble, kShakeSeconds, {.strength = 1});
+}
+
+void TipWindow::BubbleScale(Object& button) const {
     constexpr float kPulseScale = 0.5f;
     constexpr float kPulseSeconds = 0.5f;
-
-    CloseOnClick("btnSure", "知道了!");
-    Animate().ShakeScale(Find("Tips"), kShakeSeconds, {.strength = 1});
-    Animate().Scale(Find("btnSure"), kPulseScale, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kForever, Loop::Yoyo);
+    Animate().Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kForever, Loop::Yoyo);
 }
 
 void CommTip::OnCreate() {
@@ -39,9 +46,11 @@ void CommTip::OnCreate() {
 
 void CommTip::Show(std::string text, DealType type) {
     if (!Instance()) return;
-    Instance()->Find<Text>("Text").Set(std::move(text));
+    Instance()->CommTipText().Set(std::move(text));
     Instance()->ShowCommTip(type);
 }
+
+Text& CommTip::CommTipText() const { return Find<Text>("Text"); }
 
 void CommTip::Refuse(std::string reason) {
     DebugHelper::LogError("{}", reason);

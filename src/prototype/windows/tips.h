@@ -4,6 +4,10 @@
 #include "prototype/core/singleton.h"
 #include "prototype/windows/window.h"
 
+namespace fc {
+class Text;
+}
+
 namespace fc::prototype {
 
 /// Covers the boot, then fades out and closes.
@@ -19,6 +23,8 @@ private:
 /// The hint that a game opens with.
 class TipWindow : public Window {
     void OnCreate() override;
+    void BubbleShake(Object& bubble) const;
+    void BubbleScale(Object& button) const;
 };
 
 /// Which buttons the common tip has, and what confirming it does.
@@ -46,6 +52,7 @@ public:
 private:
     void OnCreate() override;
 
+    Text& CommTipText() const;
     void ShowCommTip(DealType type);
     void IsCommAgree(bool agrees) const;
     void SomeThingTodo() const;

@@ -29,7 +29,7 @@ void TopWindow::OnCreate() {
 
 bool TopWindow::IsMaking() { return Instance() && Instance()->Find<Text>("textDo").Value() == kMaking; }
 
-void TopWindow::SetMaking(bool isMaking) {
+void TopWindow::PanelDoUpdate(bool isMaking) {
     if (Instance()) Instance()->Find<Text>("textDo").Set(isMaking ? kMaking : kIdle);
 }
 

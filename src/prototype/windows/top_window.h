@@ -9,7 +9,8 @@ namespace fc::prototype {
 class TopWindow : public Window, public SceneInstance<TopWindow> {
 public:
     static bool IsMaking();
-    static void SetMaking(bool isMaking);
+    /// Shows whether a making runs. Does nothing before the panel is made.
+    static void PanelDoUpdate(bool isMaking);
 
     const std::string& TextYear() const;
     const std::string& TextMonth() const;

@@ -45,6 +45,9 @@ public:
     void Close();
     /// Between `Open` and `Close`.
     bool Active() const { return active; }
+    /// Called once the manager has made the window. A template carries all that a window shows, so there is nothing
+    /// more to load.
+    virtual void OnResLoad() {}
 
     WindowID windowId = WindowID::LogoWindow;
 

@@ -45,6 +45,7 @@ Handle<Window> WindowManager::CreateWindow(WindowID id) {
     if (!object) return nullptr;
     auto& window = object->Get<Window>();
     window.windowId = id;
+    window.OnResLoad();
     std::erase_if(windList, [](const auto& known) { return !known; });
     return windList.emplace_back(window);
 }

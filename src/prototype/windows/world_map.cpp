@@ -54,9 +54,9 @@ void MapItem::OnFrame() {
     if (lockMark) lockMark->SetActive(IsLocked());
 }
 
-bool MapItem::IsLocked() const {
-    return NumberInName(Self()) >= std::ssize(HumanZoneManager::Instance().humanZoneList);
-}
+int MapItem::GetBtnIndex() const { return NumberInName(Self()); }
+
+bool MapItem::IsLocked() const { return GetBtnIndex() >= std::ssize(HumanZoneManager::Instance().humanZoneList); }
 
 void MapItem::PlayEffect() const {
     Find(kEffect).Show();
@@ -92,7 +92,7 @@ void MapItem::Release() {
 }
 
 void MapItem::OnZoneClick() {
-    const int number = NumberInName(Self());
+    const int number = GetBtnIndex();
     DebugHelper::LogError("nameidx: {}", number);
     if (IsLocked()) {
         DebugHelper::LogError("该地区尚未解锁!");

@@ -27,6 +27,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// The zone number in the button's name, or -1.
+    int GetBtnIndex() const;
     bool IsLocked() const;
     void Press() const;
     void Release();

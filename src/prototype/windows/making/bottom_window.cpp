@@ -171,7 +171,7 @@ Routine BottomWindow::FinishMaking() {
     constexpr float kAdmireSeconds = 1.5f;
 
     DebugHelper::Log("完成 弹出完成界面");
-    TopWindow::SetMaking(false);
+    TopWindow::PanelDoUpdate(false);
     hasMonsterUnderway = true;
     SorcererManager::Instance().AllManGiveSurperState();
     SorcererManager::Instance().AllManStopMakeContributtions();

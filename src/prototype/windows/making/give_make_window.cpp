@@ -62,7 +62,8 @@ Routine TextNumScroll::ScrollText() {
         if (count >= FloorToInt(finalScore)) isScroll = false;
     }
     number.Self().anchoredPosition = oPos;
-    SetTotalMake(count - 1);
+    lastNumber = count - 1;
+    SetTotalMake();
 }
 
 void TextNumScroll::DrawScore(Attribute end) {
@@ -77,8 +78,9 @@ void TextNumScroll::DrawScore(Attribute end) {
     }
 }
 
-void TextNumScroll::SetTotalMake(int score) const {
-    const auto bracket = static_cast<int>(std::ranges::lower_bound(kBracketTops, score) - std::begin(kBracketTops));
+void TextNumScroll::SetTotalMake() const {
+    const auto bracket =
+        static_cast<int>(std::ranges::lower_bound(kBracketTops, lastNumber) - std::begin(kBracketTops));
     // The table's first row is never used.
     const int position = 1 + bracket * kVerdictsPerBracket + Random::Range(0, kVerdictsPerBracket);
     if (const auto* verdict = EntryAt(DataManager::Instance().makeData, position)) {

@@ -33,8 +33,10 @@ private:
     Routine ScrollText();
     /// From the attributes that come before `end`.
     void DrawScore(Attribute end);
-    void SetTotalMake(int score) const;
+    /// Gives the verdict for the number that the count stopped at.
+    void SetTotalMake() const;
 
+    int lastNumber = 0;
     bool isScroll = true;
     float finalScore = 0;
     Vec2 oPos{0};

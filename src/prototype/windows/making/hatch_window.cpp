@@ -134,7 +134,7 @@ void HatchWindow::Confirm() {
 
 void HatchWindow::StartToCreateMonster() {
     DebugHelper::Log("开始制造怪物啦！！！");
-    TopWindow::SetMaking(true);
+    TopWindow::PanelDoUpdate(true);
     CRootCrl::Instance()->ShowCameraAndBkg();
     BottomWindow& hud = *BottomWindow::Instance();
     hud.ResetAttibutesText();

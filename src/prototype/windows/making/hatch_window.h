@@ -22,8 +22,11 @@ public:
     /// The ticks of each staff member that a making takes.
     static constexpr int kContriTimer = 120;
 
-    /// Takes the answer of a pick window, and closes that.
-    void SelectionUpdate(Choice choice, std::string text);
+    /// Each takes the answer of its pick window, and closes that.
+    void SizeSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Size, std::move(strSize)); }
+    void KindSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Kind, std::move(strSize)); }
+    void SpSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Sp, std::move(strSize)); }
+    void SkillSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Skill, std::move(strSize)); }
     /// Takes the zone picked on the map, and comes back from there.
     void TargetSelectionUpdate(std::string text);
     /// Puts a staff row into the slot that was pressed last. False for a row that is chosen already.
@@ -38,6 +41,7 @@ private:
     void OnFrame() override { MoneyCostUpdate(); }
 
     Text& Label(Choice choice) const;
+    void SelectionUpdate(Choice choice, std::string text);
     void OpenPickWindow(Choice choice);
     /// None until the needed choices are made, or when the tables have no price for them.
     std::optional<int> Cost() const;

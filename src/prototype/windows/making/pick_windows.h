@@ -11,10 +11,12 @@ protected:
         const char* button;
         const char* trace = nullptr;
     };
+    /// The making window's operation that takes this window's pick.
+    using Update = void (HatchWindow::*)(std::string);
 
-    void Offer(HatchWindow::Choice choice, std::initializer_list<Option> options);
+    void Offer(Update update, std::initializer_list<Option> options);
     /// Hands the last pick to the making window, if that shows.
-    void Send(HatchWindow::Choice choice) const;
+    void Send(Update update) const;
 
 private:
     std::string strText;

@@ -36,21 +36,20 @@ const DamagePanel& Battle() { return BottomWindow::Instance()->Battle(); }
 
 }  // namespace
 
-void ResultWindow::OnCreate() {
-    const auto show = [this](const NotifyEvent& event) {
-        MonsterAttributeUpdate(MonsterAttributes::FromList(event.param));
-    };
-    NotifacitionCenter::GetInstance().RegisterObserver(NotifyType::FATTRIBUTES_UI, {*this, show});
-}
-
-void ResultWindow::AskForMonster() {
-    NotifacitionCenter::GetInstance().PostNotification({.type = NotifyType::BWINDOWSEND, .sender = this});
+void ResultWindow::NotifacitionInit() {
+    NotifacitionCenter& hub = NotifacitionCenter::GetInstance();
+    if (!std::exchange(isListening, true)) {
+        const auto show = [this](const NotifyEvent& event) {
+            MonsterAttributeUpdate(MonsterAttributes::FromList(event.param));
+        };
+        hub.RegisterObserver(NotifyType::FATTRIBUTES_UI, {*this, show});
+    }
+    hub.PostNotification({.type = NotifyType::BWINDOWSEND, .sender = this});
 }
 
 bool CreationDoneWindow::AwaitsName() { return WindowManager::Instance().IsShowing(WindowID::CreationDoneWindow); }
 
 void CreationDoneWindow::OnCreate() {
-    ResultWindow::OnCreate();
     WindowManager::Instance().CloseWindow(WindowID::GiveMakeWindow);
     SorcererManager::Instance().AllManStopMakeContributtions();
     OnClick(Find("btnConfirm"), "确定 完成怪兽制造", [this] { Confirm(); });
@@ -80,7 +79,6 @@ void CreationDoneWindow::Confirm() const {
 }
 
 void BattleDoneWindow::OnCreate() {
-    ResultWindow::OnCreate();
     OnClick(Find("Lower/Middle/btnConfirm"), "点击退出", [this] {
         Close();
         MapCrl::Instance()->StopAndDestroyBoom();
@@ -95,7 +93,7 @@ void BattleDoneWindow::OnEnable() {
     Outcome().Find<Text>("Time/Number").Set(Battle().GetLiveTime());
     Outcome().Find<Text>("Damage/Number").Set(tally.damgeNum);
 
-    AskForMonster();
+    NotifacitionInit();
     RetireMonster(tally.damgeNum);
     SetReward();
 }
@@ -108,10 +106,12 @@ void BattleDoneWindow::MonsterAttributeUpdate(const MonsterAttributes& monster) 
 void BattleDoneWindow::GetDamagePercent() const {
     const auto zone = HumanZoneManager::Instance().FindTarget(Find<Text>("Lower/Top/Target/Text").Value());
     const int percent = zone && zone->population > 0 ? ToInt(100.0 * Battle().Tally().damgeNum / zone->population) : 0;
-    Find<Text>("Lower/Top/Target/Number").Set(fmt::format("{}%", std::min(percent, 100)));
+    TargetNum().Set(fmt::format("{}%", std::min(percent, 100)));
 }
 
 Object& BattleDoneWindow::Outcome() const { return Find(Battle().Tally().isSuccess ? "Success" : "Failure"); }
+
+Text& BattleDoneWindow::TargetNum() const { return Find<Text>("Lower/Top/Target/Number"); }
 
 void BattleDoneWindow::RetireMonster(int damage) const {
     MonsterManager& monsters = MonsterManager::Instance();

@@ -5,14 +5,21 @@
 #include "prototype/game/monster_attributes.h"
 #include "prototype/windows/window.h"
 
+namespace fc {
+class Text;
+}
+
 namespace fc::prototype {
 
 /// A window that asks the HUD for the finished monster, through the hub.
 class ResultWindow : public Window {
 protected:
-    void OnCreate() override;
-    void AskForMonster();
+    /// Listens for the monster from the first time on, and asks for it.
+    void NotifacitionInit();
     virtual void MonsterAttributeUpdate(const MonsterAttributes& monster) = 0;
+
+private:
+    bool isListening = false;
 };
 
 /// The player names the monster and sends it to battle.
@@ -26,7 +33,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { AskForMonster(); }
+    void OnEnable() override { NotifacitionInit(); }
     void MonsterAttributeUpdate(const MonsterAttributes& monster) override;
 
     void Confirm() const;
@@ -47,6 +54,8 @@ private:
 
     /// The panel of a success, or that of a failure.
     Object& Outcome() const;
+    /// Beside the target.
+    Text& TargetNum() const;
     void RetireMonster(int damage) const;
     void SetReward() const;
 };

@@ -29,7 +29,7 @@ void ResearchWindow::PanelWeiWangUpdate() const {
     Find<Text>("imgWeiWang/Text").Set(fmt::format("威望:{}", PlayerItemManager::Instance().weiWang));
 }
 
-void ResearchPanel::OnCreate() {
+void ResearchPanel::InitResearchBtns() {
     for (const auto& entry : Self().Children()) {
         OnClick(entry->Find("btnResearch"), [this, entry] { Research(*entry); });
     }

@@ -16,7 +16,8 @@ private:
 
 /// Its children are the entries. Those of the panel named "MonsterPanel" are races, which are then marked as owned.
 class ResearchPanel : public Component {
-    void OnCreate() override;
+    void OnCreate() override { InitResearchBtns(); }
+    void InitResearchBtns();
     void Research(const Object& entry) const;
 };
 

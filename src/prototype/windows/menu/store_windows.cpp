@@ -30,11 +30,15 @@ void MaterialItem::OnCreate() {
     Init();
 }
 
+int MaterialItem::GetItemIndex() const {
+    DebugHelper::Log("btnName: {}", Self().name);
+    return NumberInName(Self());
+}
+
 void MaterialItem::Init() {
     auto& itemName = Find<Text>("itemName");
     auto& itemEffect = Find<Text>("itemEffect/Text");
-    DebugHelper::Log("btnName: {}", Self().name);
-    const int index = NumberInName(Self());
+    const int index = GetItemIndex();
     const auto* entry =
         index >= 1 && index <= kStoreRows ? EntryAt(DataManager::Instance().materialData, index - 1) : nullptr;
     material = entry ? *entry : MaterialConf{.name = itemName.Value(), .effectName = itemEffect.Value()};

@@ -22,6 +22,8 @@ class BuySuccessWindow : public Window {
 class MaterialItem : public Component {
     void OnCreate() override;
 
+    /// The number in the row's name, or -1.
+    int GetItemIndex() const;
     void Init();
     bool Pay() const;
     void Buy() const;

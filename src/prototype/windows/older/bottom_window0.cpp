@@ -22,6 +22,7 @@ void BottomWindow0::OnCreate() {
         if (Cards().ChildCount() > 0) ShowCards(true);
     });
     OnClick(Find("ScrollView"), "btnScroll clicked", [this] { ShowCards(false); });
+    rollEvents = Find("RollEvents");
     ShowCards(false);
 }
 

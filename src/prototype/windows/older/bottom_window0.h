@@ -17,6 +17,8 @@ public:
     void CreateAndDamageChange() const;
     /// Starts wearing down the first monster, once.
     void DamageUpdate();
+    /// The hub brings this panel nothing; its arrays are handed to it.
+    void NotifacitionInit() {}
 
 private:
     void OnCreate() override;
@@ -31,6 +33,8 @@ private:
     PhaseTotals totals{};
     PhaseTotals attribute4send{};
     bool hasStartedDamage = false;
+    /// Kept for a roll of events that the panel never came to show.
+    Handle<Object> rollEvents;
 };
 
 }  // namespace fc::prototype

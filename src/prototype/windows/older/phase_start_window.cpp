@@ -45,7 +45,7 @@ void PhaseStartWindow::TitleUpdate(std::string title) const {
 
 void PhaseStartWindow::Confirm() const {
     if (!curSorcerer) return;
-    TopWindow::SetMaking(true);
+    TopWindow::PanelDoUpdate(true);
     Find("PrePhase").Hide();
     Find("InPhase").Show();
     MonsterManager::PhaseDesignMonster(*curSorcerer);
