@@ -2,6 +2,7 @@
 #include "engine/graphics/canvas.h"
 #include "game/game_controller.h"
 #include "screens/management/stores/iap_win.h"
+#include "support/log_capture.h"
 #include "support/staff_steps.h"
 #include "support/store_steps.h"
 #include "tables/config_controller.h"
@@ -141,7 +142,10 @@ TEST_F(StorePlay, TheVideoPaysOnceAMonth) {
 TEST_F(StorePlay, NoPackGivesDiamondsByATap) {
     StartInWorkshop();
     Open(WindowType::IAPWindow);
+    EXPECT_EQ(driver->TextOf("Pack6/btnBuy"), "¥328 只看不卖");
+    LogCapture log;
     TapWhenReady("Pack6/btnBuy");
+    EXPECT_THAT(log.Take(), HasSubstr("IAP price 328"));
     const auto& window = driver->Find("IAPWindow").Get<IAPWin>();
     for (const int pack : {0, 7}) window.OnIAPClick(pack);
     EXPECT_EQ(GameController::curDiamond, save.diamond);

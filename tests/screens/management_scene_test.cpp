@@ -1,6 +1,7 @@
 // What the code of the management windows takes for granted in the main scene's layouts.
 #include <fmt/core.h>
 
+#include "engine/graphics/canvas.h"
 #include "screens/main/windows/ui_controller.h"
 #include "support/staff_steps.h"
 
@@ -62,6 +63,24 @@ TEST_F(ManagementScene, TheAwardStageRestsBesideTheScreenBeforeAndAfterACeremony
     driver->Step(2);
     EXPECT_FALSE(stage.IsActive());
     EXPECT_TRUE(isBeside());
+}
+
+// The stage is drawn to bleed past the reference shape; its crown and its floor lie inside that shape.
+TEST_F(ManagementScene, TheWholeAwardStageShowsOnEveryShapeWithNoBareEdge) {
+    Open(YearRewordTip);
+    TapWhenReady("YearRewordTip/Frame/btnOk");
+    driver->Step(2);
+    const Object& stage = Ui().Root().Find("YearReword");
+    constexpr float kRounding = 1;
+    for (const platform::PixelSize shape : kScreenShapes) {
+        SCOPED_TRACE(testing::Message() << shape.x << 'x' << shape.y);
+        driver->Resize(shape);
+        driver->Step(Driver::kFrame);
+        const Rect screen{Vec2(0), Vec2(shape.x, shape.y)};
+        const Rect reference = ToScreen(stage).Bounds(Rect::Around(Vec2(0), Screen::kReferenceSize));
+        EXPECT_EQ(reference.Intersection(screen.Grown(Vec2(kRounding))), reference);
+        EXPECT_EQ(ScreenRect(stage).Grown(Vec2(kRounding)).Intersection(screen), screen);
+    }
 }
 
 /// A tap beside the window's frame, over the bottom bar, must not get through to the workshop.

@@ -1,3 +1,4 @@
+#include "engine/graphics/canvas.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/slider.h"
 #include "game/game_controller.h"
@@ -7,6 +8,7 @@
 #include "screens/main/plan/incursion_win.h"
 #include "screens/main/plan/plan_options.h"
 #include "screens/main/plan/ratio_points.h"
+#include "screens/main/plan/tar_map.h"
 #include "screens/main/windows/ui_controller.h"
 #include "support/making_steps.h"
 #include "support/staff_steps.h"
@@ -50,6 +52,26 @@ TEST_F(PlanTest, PaysTheTotalAndKeepsThePlanForNextTime) {
     EXPECT_EQ(driver->TextOf("hatchNumb"), "NO.0001");
     EXPECT_EQ(Total(), "1600");
     EXPECT_TRUE(driver->CanTap("Image/Anufacture"));
+}
+
+// A label cut by the map's edge reads as a fault; one wholly out of view invites a drag.
+TEST_F(PlanTest, TheMapOpensWithNoZoneLabelCutByItsEdge) {
+    OpenPlan();
+    const Object& map = driver->Find("IncursionWindow/Map");
+    for (const platform::PixelSize shape : kScreenShapes) {
+        driver->Resize(shape);
+        driver->Step(Driver::kFrame);
+        const Rect view = ScreenRect(map.Find("Viewport"));
+        int whole = 0;
+        for (const Handle<BtnTarAttributes>& zone : map.AllInChildren<BtnTarAttributes>()) {
+            const Rect label = ScreenRect(zone->Find("Plate"));
+            const Rect shown = label.Intersection(view);
+            if (shown.IsEmpty()) continue;
+            EXPECT_EQ(shown.Size(), label.Size()) << zone->Self().name << " at " << shape.x << 'x' << shape.y;
+            ++whole;
+        }
+        EXPECT_GE(whole, 7) << "the first two rows show";
+    }
 }
 
 TEST_F(PlanTest, RefusesAnUnfinishedPlanAndAConqueredZone) {

@@ -27,7 +27,8 @@ namespace fc {
 
 void RegisterWorkshopComponents(ComponentRegistry& registry) {
     registry.Add<UIController, TopWin, BottomWin, FunctionButtons, Pager>();
-    registry.Add<CRoot, CameraAdapter, CanvasAdaption, TouchCameraSize, Smoke, Manfire, SummShadow, RedLightFlicker>();
+    registry.Add<CRoot, CameraAdapter, CanvasAdaption, FitReferenceInView, TouchCameraSize, Smoke, Manfire, SummShadow,
+                 RedLightFlicker>();
     registry.Add<TipsWin, SmallTip, TypewriterEffect, PopIn, UIRootShake, KeepFirstLayer>();
     registry.Add<GuidWin, RectMaskControl, Blink, BlinkEffect>();
     registry.Add<MenuWin, SettingWin, AdsDemon, AdsPanel, LogoWindow, ConnectWin>();

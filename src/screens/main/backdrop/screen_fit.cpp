@@ -30,6 +30,16 @@ void CanvasAdaption::Fit() const {
     Get<Canvas>().SetMatch(Camera::Aspect() > kWideFrom ? kWideMatch : kTallMatch);
 }
 
+void FitReferenceInView::OnCreate() {
+    Fit();
+    Screen::Resized().Add(*this, [this] { Fit(); });
+}
+
+void FitReferenceInView::Fit() const {
+    const Vec2 ratio = Self().Parent()->LocalRect().Size() / Screen::kReferenceSize;
+    Self().scale = Vec2(std::min({1.0f, ratio.x, ratio.y}));
+}
+
 void Scale2D::Init() {
     cameraSize = 2 * Camera::Main()->orthographicSize * Vec2(Camera::Aspect(), 1);
     const Vec2 reference = Scene::FindByName("Canvas")->Get<Canvas>().referenceSize;

@@ -23,6 +23,14 @@ private:
     void Fit() const;
 };
 
+/// Shrinks a scene that is drawn past the reference size until its reference part fits the canvas, so that a wide or a
+/// very tall screen cuts only what bleeds past it.
+class FitReferenceInView : public Component {
+private:
+    void OnCreate() override;
+    void Fit() const;
+};
+
 /// How the screen compares with the reference size of the object named "Canvas".
 struct Scale2D {
     /// The scales at which the reference rectangle covers the screen, and fits inside it.

@@ -15,8 +15,9 @@
 namespace fc {
 namespace {
 
-/// Where the content stands when it shows the first zones.
-constexpr Vec2 kHome{3.814f, 353};
+/// Where the content stands when it shows the first zones. It sinks a little below the map's foot, so that the
+/// labels of the first zones and those of the row above both clear the rim.
+constexpr Vec2 kHome{3.814f, 340};
 
 }  // namespace
 

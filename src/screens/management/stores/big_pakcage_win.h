@@ -10,6 +10,8 @@ class BigPakcageWin : public Component {
 public:
     /// `idxList` has the material row of each book.
     void InitOrUpdateInfo(const std::vector<int>& idxList, Sprite bag) const;
+    /// The picture of material row `idx`; empty for a row that has none.
+    static Sprite UpdateInfoIcons(int idx);
 
     void DeclareFields(Fields& fields) override;
 

@@ -32,12 +32,14 @@ void GoodsDetailsWin::InitMaterialInfo(const MaterialInfo& material, int row, Ma
     materialGood = entry;
     buyLimt = std::max(ConfigController::GetMaterialRemainingNumByName(material.materialName), 0);
 
-    Find<Image>("Emblem/Image").sprite = MaterialIcon(row);
+    UpdateInfoIcons(row);
     Find<Text>("itemName").Set(material.materialName);
     const std::string bagText = Tr("随机5份") + TextOf(MainTarget(material)) + Tr("材料");
     Find<Text>("itemDesc").Set(material.isBag ? bagText : BenefitText(material));
     SetCount(1);
 }
+
+void GoodsDetailsWin::UpdateInfoIcons(int idx) const { Find<Image>("Emblem/Image").sprite = MaterialIcon(idx); }
 
 void GoodsDetailsWin::SetCount(int count) {
     const int least = std::min(buyLimt, 1);

@@ -12,6 +12,8 @@ class GoodsDetailsWin : public Component {
 public:
     /// `entry` is told when the material has been bought.
     void InitMaterialInfo(const MaterialInfo& material, int row, MaterialGoods& entry);
+    /// Shows the picture of material row `idx`.
+    void UpdateInfoIcons(int idx) const;
 
 private:
     void OnCreate() override;

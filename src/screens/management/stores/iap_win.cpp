@@ -16,11 +16,11 @@ constexpr float kNoticeShakeSeconds = 0.4f;
 
 void IAPWin::OnCreate() {
     WhenClicked("btnClose", [] { Ui().CloseBehindShadow(WindowType::IAPWindow); });
-    for (size_t pack = 0; pack < itemPrice.size(); ++pack) {
-        const Object& card = Find("Packs").Child(static_cast<int>(pack));
-        card.Find<Text>("textDiamond").Set(itemDiamond.at(pack));
-        card.Find<Text>("btnBuy/Text").Set(fmt::format("¥{}", itemPrice[pack]));
-        WhenClicked(card.Find<Button>("btnBuy"), [this, pack] {
+    for (size_t pack = 0; pack < iapBtns.size(); ++pack) {
+        Button& button = *iapBtns[pack];
+        button.Self().Parent()->Find<Text>("textDiamond").Set(itemDiamond.at(pack));
+        button.Find<Text>("Text").Set(fmt::format("¥{}", itemPrice.at(pack)));
+        WhenClicked(button, [this, pack] {
             LogPrice(pack);
             PointToNotice();
         });
@@ -40,6 +40,7 @@ void IAPWin::PointToNotice() {
 }
 
 void IAPWin::DeclareFields(Fields& fields) {
+    fields("IAPBtns", iapBtns);
     fields("itemPrice", itemPrice);
     fields("itemDiamond", itemDiamond);
 }

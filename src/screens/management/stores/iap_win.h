@@ -1,10 +1,12 @@
-/// The list of diamond packs. There is no payment service, so a pack's button only logs its price and points to the
-/// notice that says so.
+/// The list of diamond packs. There is no payment service, so the packs read as not for sale, and a pack's button only
+/// logs its price and points to the notice that says so.
 #pragma once
 
 #include "engine/scene/component.h"
 
 namespace fc {
+
+class Button;
 
 class IAPWin : public Component {
 public:
@@ -18,6 +20,8 @@ private:
     void LogPrice(size_t pack) const;
     void PointToNotice();
 
+    /// In the order of the packs.
+    std::vector<Handle<Button>> iapBtns;
     std::vector<int> itemPrice;
     std::vector<int> itemDiamond;
     Tween shake;
