@@ -120,9 +120,23 @@ TEST_F(DriverTest, TypedTextShowsAmongTheTexts) {
     Do("key backspace");
     const json texts = Ask("texts")["texts"];
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[1],
-              json({{"path", "UI/Name/Text"}, {"text", "大 魔王"}, {"rect", {170, 455, 200, 50}}, {"fits", true}}));
+    EXPECT_EQ(texts[1], json({{"path", "UI/Name/Text"},
+                              {"text", "大 魔王"},
+                              {"rect", {170, 455, 200, 50}},
+                              {"fits", true},
+                              {"size", 32}}));
     EXPECT_EQ(texts[2]["fits"], false);
+}
+
+TEST_F(DriverTest, ATextsSizeCountsItsScalesButNotTheScreens) {
+    driver->Find("Long").scale = Vec2(0.5f);
+    for (const platform::PixelSize shape : kScreenShapes) {
+        driver->Resize(shape);
+        const std::vector<TextInfo> texts = driver->Texts();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_FLOAT_EQ(texts[0].size, 32) << shape.x << 'x' << shape.y;
+        EXPECT_FLOAT_EQ(texts[1].size, 16) << shape.x << 'x' << shape.y;
+    }
 }
 
 TEST_F(DriverTest, ReadsPlainAndEncipheredTables) {

@@ -109,6 +109,17 @@ TEST_F(TextTest, FitsOnlyWithinItsBox) {
     EXPECT_TRUE(text.Fits());
 }
 
+TEST_F(TextTest, TheSmallestSizeIsThatOfTheSmallestCharacterAsShown) {
+    text.wrap = false;
+    text.minFontSize = 30;
+    const std::pair<std::string_view, float> cases[] = {
+        {"一二三", 40}, {"一<size=20>二</size>三", 20}, {"一二三四五六", 32}, {"一 二", 40}, {"  ", 0}};
+    for (const auto& [value, size] : cases) {
+        text.Set(std::string(value));
+        EXPECT_FLOAT_EQ(text.SmallestSize(), size) << value;
+    }
+}
+
 TEST_F(TextTest, FitTextGrowsItsObjectAroundTheLines) {
     text.Self().Add<FitText>();
     text.Set("一二三四五六七八九十百");

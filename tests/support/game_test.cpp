@@ -6,6 +6,11 @@
 namespace fc {
 namespace {
 
+/// In reference pixels; the smallest body text of the look.
+constexpr float kSmallestFontSize = 28;
+/// What scaling a text to the screen and back may lose.
+constexpr float kSizeRounding = 0.01f;
+
 /// Backdrops bleed past the screen and scrolled things pass its edge; anything else must lie on it.
 bool IsCutOff(const Control& control) {
     const Rect rect = ScreenRect(control.Self());
@@ -37,6 +42,13 @@ void GameTest::ExpectTextsFit() const {
     }
 }
 
+void GameTest::ExpectTextsReadable() const {
+    for (const TextInfo& text : driver->Texts()) {
+        if (text.size == 0) continue;
+        EXPECT_GE(text.size, kSmallestFontSize - kSizeRounding) << text.path << " is too small to read: " << text.text;
+    }
+}
+
 void GameTest::ExpectControlsInReach(std::string_view window) {
     for (const Handle<Control>& control : driver->Find(window).AllInChildren<Control>()) {
         if (!control || !control->IsUsable()) continue;
@@ -53,6 +65,7 @@ void GameTest::ExpectSoundLayout(std::string_view window) {
         SCOPED_TRACE(testing::Message() << window << " at " << shape.x << 'x' << shape.y);
         driver->Resize(shape);
         ExpectTextsFit();
+        ExpectTextsReadable();
         ExpectControlsInReach(window);
     }
 }

@@ -22,10 +22,12 @@ protected:
 
     /// No text on screen runs out of its box or lacks its dictionary entry.
     void ExpectTextsFit() const;
+    /// No text on screen is drawn smaller than the look allows, at 1080 wide.
+    void ExpectTextsReadable() const;
     /// A touch gets to every showing, usable control of that window, after scrolling if need be, and none is cut off
     /// by the edge of the screen.
     void ExpectControlsInReach(std::string_view window);
-    /// Both of these, on a 9:16, a 9:20 and a 3:4 screen.
+    /// All of these, on a 9:16, a 9:20 and a 3:4 screen.
     void ExpectSoundLayout(std::string_view window);
 
     TempFolder folder;

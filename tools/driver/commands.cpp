@@ -72,8 +72,8 @@ void ListControls(Driver& driver, Arguments, Json& answer) {
 
 void ListTexts(Driver& driver, Arguments, Json& answer) {
     Json& list = answer["texts"] = Json::array();
-    for (const auto& [path, text, rect, fits] : driver.Texts()) {
-        list.push_back({{"path", path}, {"text", text}, {"rect", ToJson(rect)}, {"fits", fits}});
+    for (const auto& [path, text, rect, fits, size] : driver.Texts()) {
+        list.push_back({{"path", path}, {"text", text}, {"rect", ToJson(rect)}, {"fits", fits}, {"size", size}});
     }
 }
 

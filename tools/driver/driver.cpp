@@ -94,7 +94,12 @@ std::vector<TextInfo> Driver::Texts() const {
         if (!text || text->color.a * item.tint.a <= 0 || item.VisibleRect().IsEmpty()) continue;
         std::string plain = text->PlainValue();
         if (plain.empty()) continue;
-        texts.push_back({item.object->Path(), std::move(plain), viewport.ToWindow(item.VisibleRect()), text->Fits()});
+        // A world text is laid out in reference pixels and drawn at a 192nd of its object's units.
+        const float units = dynamic_cast<const TextMesh*>(text) ? 1 / kPixelsPerUnit : 1;
+        const float size =
+            text->SmallestSize() * units * item.toScreen.Scale().y / ScreenPixelsPerReferencePixel(*item.object);
+        texts.push_back(
+            {item.object->Path(), std::move(plain), viewport.ToWindow(item.VisibleRect()), text->Fits(), size});
     }
     return texts;
 }

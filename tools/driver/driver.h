@@ -35,6 +35,9 @@ struct TextInfo {
     std::string text;
     Rect rect;
     bool fits;
+    /// The font size of its smallest character in reference pixels (see `ScreenPixelsPerReferencePixel`), with every
+    /// scale on the way to the screen; 0 when only blanks show.
+    float size;
 };
 
 class Driver {

@@ -1,5 +1,6 @@
 #include "engine/graphics/canvas.h"
 
+#include "engine/graphics/graphic.h"
 #include "engine/scene/fields.h"
 
 namespace fc {
@@ -72,6 +73,12 @@ void CanvasGroup::DeclareFields(Fields& fields) {
 Affine ToScreen(const Object& object) {
     const auto canvas = OutermostCanvas(object);
     return canvas && !canvas->inWorld ? object.ToWorld() : Camera::WorldToScreen() * object.ToWorld();
+}
+
+float ScreenPixelsPerReferencePixel(const Object& object) {
+    const auto canvas = OutermostCanvas(object);
+    if (!canvas || canvas->inWorld) return Camera::WorldToScreen().Scale().y / kPixelsPerUnit;
+    return canvas->Self().scale.y * canvas->referenceSize.x / Screen::kReferenceSize.x;
 }
 
 }  // namespace fc

@@ -76,5 +76,8 @@ class Clip : public Component {};
 /// From an object's own units to screen pixels.
 Affine ToScreen(const Object& object);
 inline Rect ScreenRect(const Object& object) { return ToScreen(object).Bounds(object.LocalRect()); }
+/// How many screen pixels a reference pixel takes where the object is shown: a pixel of the 1080 x 1920 screen that
+/// its canvas is scaled from, or in the world a 192nd of a unit.
+float ScreenPixelsPerReferencePixel(const Object& object);
 
 }  // namespace fc

@@ -137,6 +137,14 @@ bool Text::Fits() const {
     return FitsIn(LayOut(box), box);
 }
 
+float Text::SmallestSize() const {
+    float smallest = 0;
+    for (const TextLayout::Character& character : LayOut(Self().Size()).characters) {
+        if (!character.isBlank && (smallest == 0 || character.size < smallest)) smallest = character.size;
+    }
+    return smallest;
+}
+
 size_t Text::GapNearest(float x) const {
     const Rect rect = Self().LocalRect();
     const TextLayout& layout = LayOut(rect.Size());

@@ -43,6 +43,9 @@ public:
     size_t GapNearest(float x) const;
     /// False when the text runs out of the object's rectangle.
     bool Fits() const;
+    /// The font size of its smallest character as shown, after shrinking to fit and with its tags, in the object's
+    /// units; 0 for a text with nothing to see.
+    float SmallestSize() const;
 
     /// Translates the non-ASCII texts that layouts give. A scene load drops it.
     static void SetTranslator(std::function<std::string(const std::string&)> translate);
