@@ -1,5 +1,6 @@
 // The two stores and the diamond packs, played by taps from prepared saves.
 #include "engine/graphics/canvas.h"
+#include "engine/graphics/image.h"
 #include "game/game_controller.h"
 #include "screens/management/stores/iap_win.h"
 #include "support/log_capture.h"
@@ -151,6 +152,23 @@ TEST_F(StorePlay, NoPackGivesDiamondsByATap) {
     EXPECT_EQ(GameController::curDiamond, save.diamond);
     window.OnIAPClick(1);
     EXPECT_EQ(GameController::curDiamond, save.diamond + 60);
+}
+
+TEST_F(StorePlay, ThePacksHideTheStoreBelowButOnlyDimTheWorkshop) {
+    StartInWorkshop();
+    const auto shade = [&] { return driver->Find("IAPWindow/Blocker").Get<Image>().color.a; };
+    TapWhenReady("btnIAPStore");
+    const float dim = shade();
+    EXPECT_LT(dim, 1);
+    TapInTurn(*this, {"IAPWindow/btnClose"});
+    Play().Step(1);
+
+    OpenFromMenu(*this, "btnStore");
+    TapWhenReady("btnIAPStore");
+    EXPECT_EQ(shade(), 1) << "the store's ribbon and close button would show through";
+    TapInTurn(*this, {"IAPWindow/btnClose"});
+    Play().Step(1);
+    EXPECT_TRUE(driver->Find("NormalStoreWindow").IsActive());
 }
 
 class MysteryStorePlay : public StorePlay {

@@ -90,6 +90,7 @@ CHECK_WINDOW_LAYOUTS(Stores, WindowCase{"Store", "NormalStoreWindow", Tapping(No
                      WindowCase{"Package", "BigPackageWindow",
                                 Tapping(NormalStoreWindow, {"Item7/btnBuy", "GoodsDetailsWindow/btnConfirm"})},
                      WindowCase{"DiamondPacks", "IAPWindow", Tapping(IAPWindow)},
+                     WindowCase{"DiamondPacksOverStore", "IAPWindow", Tapping(NormalStoreWindow, {"btnIAPStore"})},
                      WindowCase{"Reminder", "Appointment", ShowReminder});
 
 CHECK_WINDOW_LAYOUTS(Records, WindowCase{"Journal", "RecAndArtWindow", Tapping(RecAndArtWindow)},

@@ -1,6 +1,9 @@
 #include "screens/management/stores/iap_win.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
+#include "engine/graphics/image.h"
 #include "engine/scene/fields.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
@@ -12,9 +15,18 @@ namespace {
 
 constexpr float kNoticeShakeSeconds = 0.4f;
 
+/// The packs open over the store or another window as well as over the workshop; only the HUD panels stand beside.
+bool IsOverAnotherWindow() {
+    return std::ranges::any_of(kWindowTypes, [](WindowType type) {
+        using enum WindowType;
+        return type != TopWindow && type != BottomWindow && type != IAPWindow && Ui().IsOpen(type);
+    });
+}
+
 }  // namespace
 
 void IAPWin::OnCreate() {
+    dimAlpha = Find<Image>("Blocker").color.a;
     WhenClicked("btnClose", [] { Ui().CloseBehindShadow(WindowType::IAPWindow); });
     for (size_t pack = 0; pack < iapBtns.size(); ++pack) {
         Button& button = *iapBtns[pack];
@@ -25,6 +37,11 @@ void IAPWin::OnCreate() {
             PointToNotice();
         });
     }
+}
+
+void IAPWin::OnEnable() {
+    // A window below would show its own ribbon and close button through the dim, so over one the shade is whole.
+    Find<Image>("Blocker").color.a = IsOverAnotherWindow() ? 1 : dimAlpha;
 }
 
 void IAPWin::OnIAPClick(int num) const {

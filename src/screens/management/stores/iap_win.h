@@ -17,6 +17,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void LogPrice(size_t pack) const;
     void PointToNotice();
 
@@ -25,6 +26,8 @@ private:
     std::vector<int> itemPrice;
     std::vector<int> itemDiamond;
     Tween shake;
+    /// The shade's own, over the workshop.
+    float dimAlpha = 1;
 };
 
 }  // namespace fc
