@@ -2,6 +2,7 @@
 #include "engine/graphics/canvas.h"
 #include "engine/graphics/image.h"
 #include "game/game_controller.h"
+#include "screens/management/stores/goods_details_win.h"
 #include "screens/management/stores/iap_win.h"
 #include "support/log_capture.h"
 #include "support/staff_steps.h"
@@ -169,6 +170,21 @@ TEST_F(StorePlay, ThePacksHideTheStoreBelowButOnlyDimTheWorkshop) {
     TapInTurn(*this, {"IAPWindow/btnClose"});
     Play().Step(1);
     EXPECT_TRUE(driver->Find("NormalStoreWindow").IsActive());
+
+    TapInTurn(*this, {"CurrencyStore/btnClose", "btnIAPStore"});
+    EXPECT_EQ(shade(), dim) << "the store has gone";
+}
+
+TEST_F(StorePlay, AMaterialRowWithoutAPictureKeepsTheOneShown) {
+    EnterStore();
+    TapWhenReady("Item1/btnBuy");
+    const auto picture = [&] { return driver->Find("GoodsDetailsWindow/Emblem/Image").Get<Image>().sprite; };
+    const Sprite shown = picture();
+    driver->Find("GoodsDetailsWindow")
+        .Get<GoodsDetailsWin>()
+        .UpdateInfoIcons(ConfigController::GetMatrialDataCount() + 1);
+    EXPECT_EQ(picture(), shown);
+    EXPECT_TRUE(shown);
 }
 
 class MysteryStorePlay : public StorePlay {

@@ -12,7 +12,7 @@ class GoodsDetailsWin : public Component {
 public:
     /// `entry` is told when the material has been bought.
     void InitMaterialInfo(const MaterialInfo& material, int row, MaterialGoods& entry);
-    /// Shows the picture of material row `idx`.
+    /// Shows the picture of material row `idx`; a row that has none leaves the picture as it is.
     void UpdateInfoIcons(int idx) const;
 
 private:
