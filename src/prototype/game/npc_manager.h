@@ -16,6 +16,7 @@ struct NPC {
 
 class NPCManager : public AllScenesSingleton<NPCManager> {
 public:
+    /// The award is about to begin.
     void JoinYearReword() { CreateNPC(); }
     /// Rolls each lord a new monster. These become the only entries of the award.
     void CreateNPC();

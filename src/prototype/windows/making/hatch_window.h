@@ -24,9 +24,9 @@ public:
 
     /// Each takes the answer of its pick window, and closes that.
     void SizeSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Size, std::move(strSize)); }
-    void KindSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Kind, std::move(strSize)); }
-    void SpSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Sp, std::move(strSize)); }
-    void SkillSelectionUpdate(std::string strSize) { SelectionUpdate(Choice::Skill, std::move(strSize)); }
+    void KindSelectionUpdate(std::string text) { SelectionUpdate(Choice::Kind, std::move(text)); }
+    void SpSelectionUpdate(std::string text) { SelectionUpdate(Choice::Sp, std::move(text)); }
+    void SkillSelectionUpdate(std::string text) { SelectionUpdate(Choice::Skill, std::move(text)); }
     /// Takes the zone picked on the map, and comes back from there.
     void TargetSelectionUpdate(std::string text);
     /// Puts a staff row into the slot that was pressed last. False for a row that is chosen already.
