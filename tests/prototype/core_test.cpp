@@ -8,6 +8,7 @@
 #include "prototype/game/human_zone_manager.h"
 #include "prototype/prototype_test.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace fc::prototype {
 namespace {
@@ -108,6 +109,51 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesKeepsToTheWritableFolder) {
     EXPECT_TRUE(data.monsterData.empty());
     EXPECT_THAT(log.Take(), testing::AllOf(HasSubstr("lineArray:1|2"), HasSubstr("lineArray:3|4")));
     EXPECT_THAT(platform::Files::Read(data.path + "/sorcerer.csv").value_or(""), HasSubstr("|度玛|"));
+}
+
+TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows) {
+    StartInWorkshop();
+    DataManager& data = DataManager::Instance();
+    const platform::Path writable = platform::Files::WritableFolder();
+    const auto entries = [](const platform::Path& folder) {
+        return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator{});
+    };
+    LogCapture log;
+
+    // A name that is not a plain file name could write anywhere.
+    const TempFolder elsewhere;
+    const long writableBefore = entries(writable);
+    const std::string beside = writable.filename().string() + "-beside";
+    for (const std::string& name : {"../" + beside, (elsewhere.Path() / "outside").string(), std::string(".."),
+                                    std::string("inner/table"), std::string()}) {
+        data.SCreateOrInsertLine(name, {.id = 1, .name = "甲"});
+        data.MCreateOrInsertLine(name, {});
+        EXPECT_THAT(log.Take(), HasSubstr("is not the plain name of a table file")) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(writable.parent_path() / (beside + ".csv")));
+    EXPECT_EQ(entries(writable), writableBefore);
+    EXPECT_EQ(entries(elsewhere.Path()), 0);
+
+    // The format has no quoting: a field with a line feed or a "|" would make rows or columns of its own.
+    const std::string rows =
+        "id|imgid|age|homeplace|name|vocationId|level|hobby|averseness|rarity|wages\n1|0|0||甲|0|0||||0\n";
+    std::ofstream(writable / "staff.csv", std::ios::binary) << rows;
+    for (const SorcererConf& row :
+         {SorcererConf{.name = "乙\n2"}, SorcererConf{.hobby = "a|b"}, SorcererConf{.rarity = "稀有\n"}}) {
+        data.SCreateOrInsertLine("staff", row);
+        EXPECT_THAT(log.Take(), HasSubstr("holds a line feed or a \"|\""));
+    }
+    EXPECT_EQ(platform::Files::Read(writable / "staff.csv"), rows);
+
+    // A table that is there but cannot be read (here a link to a folder, which reads as an input error) keeps its
+    // rows: nothing takes it for a missing one and writes a new table over it.
+    const TempFolder unreadable;
+    std::filesystem::create_directory_symlink(unreadable.Path(), writable / "sorcerer.csv");
+    data.SCreateOrInsertLine("sorcerer", {.id = 1, .name = "甲"});
+    data.RemoveOneLine(1);
+    EXPECT_THAT(log.Take(), testing::AllOf(HasSubstr("sorcerer.csv is there but cannot be read"),
+                                           testing::Not(HasSubstr("木有可删数据啦~"))));
+    EXPECT_TRUE(std::filesystem::is_symlink(writable / "sorcerer.csv"));
 }
 
 TEST(PrototypeHub, DeliversInOrderToThoseWhoStillLive) {

@@ -75,8 +75,36 @@ Action Tracing(const DataManager::Rows& rows, Trace trace) {
     };
 }
 
-platform::Path UpkeptTable(std::string_view fileName) {
+/// The table of that name in the writable folder, or nothing, logged, for a name that is not a plain file name and so
+/// could lead out of it.
+std::optional<platform::Path> UpkeptTable(std::string_view fileName) {
+    constexpr std::string_view kNotInAName("/\0", 2);
+    const bool isPlain = !fileName.empty() && fileName != "." && fileName != ".." &&
+                         fileName.find_first_of(kNotInAName) == std::string_view::npos;
+    if (!isPlain) {
+        LogError("\"{}\" is not the plain name of a table file, so nothing is written", fileName);
+        return std::nullopt;
+    }
     return platform::Files::WritableFolder() / fmt::format("{}.csv", fileName);
+}
+
+/// What a table holds: empty when it is missing, and nothing, logged, when it is there but cannot be read. Such a table
+/// is never rewritten, since whatever was written in its place would lose its rows.
+std::optional<std::string> ReadUpkept(const platform::Path& file) {
+    if (!platform::Files::Exists(file)) return std::string();
+    std::optional<std::string> text = platform::Files::Read(file);
+    if (!text) LogError("{} is there but cannot be read, so it is left as it is", file.string());
+    return text;
+}
+
+/// The format has no quoting, so a line feed or a "|" in a field would make rows or columns of its own.
+bool FieldsFit(std::string_view file, std::initializer_list<std::string_view> fields) {
+    for (const std::string_view field : fields) {
+        if (field.find_first_of("|\n") == std::string_view::npos) continue;
+        LogError("{}: the field \"{}\" holds a line feed or a \"|\", so the row is not written", file, field);
+        return false;
+    }
+    return true;
 }
 
 void Rewrite(const platform::Path& file, const std::string& text) {
@@ -184,9 +212,10 @@ void DataManager::CreateSorcererConfAndAdd(int id) {
 
 void DataManager::RemoveOneLine(int row) {
     sorcererData.clear();
-    const platform::Path file = UpkeptTable("sorcerer");
-    const std::string text = platform::Files::Read(file).value_or("");
-    auto lines = Split(text, '\n');
+    const platform::Path file = *UpkeptTable("sorcerer");
+    const std::optional<std::string> text = ReadUpkept(file);
+    if (!text) return;
+    auto lines = Split(*text, '\n');
     if (lines.size() < 2) return DebugHelper::Log("木有可删数据啦~");
 
     // A last row with no line feed is kept, and gets one.
@@ -199,21 +228,27 @@ void DataManager::RemoveOneLine(int row) {
 }
 
 void DataManager::SCreateOrInsertLine(std::string_view fileName, const SorcererConf& conf) const {
-    const platform::Path file = UpkeptTable(fileName);
-    std::string text = platform::Files::Read(file).value_or(fmt::format("{}\n", kOlderSorcererHeader));
-    text += fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}\n", conf.id, conf.imgId, conf.age, conf.homeplace, conf.name,
-                        conf.vocationId, conf.level, conf.hobby, conf.averseness, conf.rarity, conf.wages);
-    Rewrite(file, text);
+    const std::optional<platform::Path> file = UpkeptTable(fileName);
+    if (!file ||
+        !FieldsFit(file->filename().string(), {conf.homeplace, conf.name, conf.hobby, conf.averseness, conf.rarity})) {
+        return;
+    }
+    std::optional<std::string> text = ReadUpkept(*file);
+    if (!text) return;
+    if (text->empty()) *text = fmt::format("{}\n", kOlderSorcererHeader);
+    *text += fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}\n", conf.id, conf.imgId, conf.age, conf.homeplace, conf.name,
+                         conf.vocationId, conf.level, conf.hobby, conf.averseness, conf.rarity, conf.wages);
+    Rewrite(*file, *text);
 }
 
 void DataManager::MCreateOrInsertLine(std::string_view fileName, const MonsterConf& /*conf*/) const {
-    const platform::Path file = UpkeptTable(fileName);
-    if (!platform::Files::Exists(file)) Rewrite(file, fmt::format("{}\n", kMonsterHeader));
+    const std::optional<platform::Path> file = UpkeptTable(fileName);
+    if (file && !platform::Files::Exists(*file)) Rewrite(*file, fmt::format("{}\n", kMonsterHeader));
 }
 
 void DataManager::OpenMonsterDatabase() {
     monsterData.clear();
-    const std::string text = platform::Files::Read(UpkeptTable("test")).value_or("");
+    const std::string text = ReadUpkept(*UpkeptTable("test")).value_or("");
     for (const TableRow& row : TableRow::AllOf(text)) DebugHelper::Log("lineArray:{}", row.Line());
 }
 
