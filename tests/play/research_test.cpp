@@ -90,16 +90,19 @@ TEST_F(ResearchPlay, ReshuffledAndNewEntriesNeitherLoseNorAddATimer) {
 }
 
 TEST_F(ResearchPlay, APersonalityTakenUpByHandFinishesOnceInTheTimeItHasLeft) {
-    OpenForResearch(*this, kPersonalityTable, {6});
+    OpenForResearch(*this, kPersonalityTable, {6, 7});
     StartInWorkshop();
     ConfigController::DoResearchMsp(6);
     Open(WindowType::ResearchWindow);
-    driver->Find("Personalities").TryGetInChildren<MspGoods>(true)->BeginMspResearchFromSave(6);
+    // Twice for a row under research, and once for a row that is only open for research.
+    MspGoods& entry = *driver->Find("Personalities").TryGetInChildren<MspGoods>(true);
+    for (const int row : {6, 6, 7}) entry.BeginMspResearchFromSave(row);
     CloseResearch();
     ExpectNoNews(TimeController::weekTime - 2);
     EXPECT_EQ(TakeNews(4), "大魔神！好奇研究完毕");
     EXPECT_EQ(driver->Table(kPersonalityTable)[5]["isUnlocked"], true);
     ExpectNoNews(25);
+    EXPECT_EQ(driver->Table(kPersonalityTable)[6]["isUnlocked"], false);
 }
 
 TEST_F(ResearchPlay, NewsThatComesTogetherHoldsTheClockUntilAllIsConfirmed) {

@@ -53,10 +53,12 @@ void ResearchGoods::GetIdx(int signedRow) {
 
 bool ResearchGoods::IsOnOffer() const { return Self().IsShowing() && idx > 0 && !Describe(idx).isResearching; }
 
-void ResearchGoods::BeginResearchFromSave() {
-    if (idx <= 0) return;
-    const Subject subject = Describe(idx);
-    if (subject.isResearching) FinishAfter(static_cast<float>(std::max(subject.secondsLeft, 1)), idx);
+void ResearchGoods::BeginResearchFromSave() { ResumeResearch(idx); }
+
+void ResearchGoods::ResumeResearch(int row) {
+    if (row <= 0 || finishTimers[row].IsRunning()) return;
+    const Subject subject = Describe(row);
+    if (subject.isResearching) FinishAfter(static_cast<float>(std::max(subject.secondsLeft, 1)), row);
 }
 
 void ResearchGoods::BeginResearch() {
@@ -74,7 +76,7 @@ void ResearchGoods::BeginResearch() {
 
 /// The timer keeps its own row, since every showing of the window deals the entry another.
 void ResearchGoods::FinishAfter(float seconds, int row) {
-    After(seconds, [this, row] { Finish(row); });
+    finishTimers[row] = After(seconds, [this, row] { Finish(row); });
 }
 
 void ResearchGoods::ShowDone(int row) {
@@ -134,8 +136,6 @@ void MspGoods::ResearchDone(int row) {
     ResearchDoneTip::Queue().InitOrUpdateMsp(row);
 }
 
-void MspGoods::BeginMspResearchFromSave(int id) {
-    FinishAfter(static_cast<float>(std::max(ConfigController::GetMspResearchSec(id), 1)), id);
-}
+void MspGoods::BeginMspResearchFromSave(int id) { ResumeResearch(id); }
 
 }  // namespace fc

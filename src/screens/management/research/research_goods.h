@@ -1,6 +1,8 @@
 /// The entries of the research window's two grids. A research takes a game week, or no time at all in the tutorial.
 #pragma once
 
+#include <map>
+
 #include "engine/scene/component.h"
 
 namespace fc {
@@ -29,6 +31,9 @@ protected:
     };
 
     void BeginResearch();
+    /// Starts the timer of a row with the time that the save has left, if the row is under research and this entry
+    /// has no timer running for it yet.
+    void ResumeResearch(int row);
     void FinishAfter(float seconds, int row);
     /// The button's part of the end of a research.
     void ShowDone(int row);
@@ -45,6 +50,8 @@ private:
 
     /// As `GetIdx` gave it; 0 once its research has been begun from here.
     int idx = 0;
+    /// By row, since one entry may have a research running for each row that it was dealt.
+    std::map<int, Timer> finishTimers;
 };
 
 class MRaceGoods : public ResearchGoods {
@@ -59,8 +66,8 @@ private:
 
 class MspGoods : public ResearchGoods {
 public:
-    /// Starts the timer of personality row `id` with the time the save has left. The restore does the same for
-    /// every entry through `BeginResearchFromSave`.
+    /// Starts the timer of personality row `id` with the time the save has left, as the restore does for every entry
+    /// through `BeginResearchFromSave`.
     void BeginMspResearchFromSave(int id);
 
 private:
