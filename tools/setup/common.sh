@@ -57,3 +57,30 @@ run_tests() {
     env -u DISPLAY -u WAYLAND_DISPLAY \
         ctest --test-dir "$root/$1" --parallel "$(job_count)" --output-on-failure --no-tests=error "${@:2}"
 }
+
+# run_whole FOLDER: every test program of the build once as a whole, its tests in an order drawn anew, side by side.
+# ctest gives each test a process of its own; this shows that none leans on that. Each program's seed is printed, and
+# the output of one that fails, so that the order can be run again: PROGRAM --gtest_shuffle --gtest_random_seed=SEED.
+run_whole() {
+    local logs program name seed failed=()
+    logs=$(mktemp -d)
+    declare -A seeds=() jobs=()
+    for program in "$root/$1"/*_tests; do
+        name=$(basename "$program")
+        seed=$((RANDOM % 99999 + 1))
+        seeds[$name]=$seed
+        env -u DISPLAY -u WAYLAND_DISPLAY "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name" 2>&1 &
+        jobs[$name]=$!
+    done
+    for name in $(printf '%s\n' "${!jobs[@]}" | sort); do
+        if wait "${jobs[$name]}"; then
+            echo "$name passed whole, shuffled with seed ${seeds[$name]}"
+        else
+            failed+=("$name")
+            cat "$logs/$name"
+            echo "$name FAILED whole, shuffled with seed ${seeds[$name]}"
+        fi
+    done
+    rm -rf "$logs"
+    ((${#failed[@]} == 0)) || { echo "Failed whole: ${failed[*]}" >&2; return 1; }
+}
