@@ -54,23 +54,45 @@ TEST_F(PlanTest, PaysTheTotalAndKeepsThePlanForNextTime) {
     EXPECT_TRUE(driver->CanTap("Image/Anufacture"));
 }
 
-// A label cut by the map's edge reads as a fault; one wholly out of view invites a drag.
-TEST_F(PlanTest, TheMapOpensWithNoZoneLabelCutByItsEdge) {
+// A label cut by the map's edge reads as a fault; one wholly out of view invites a drag. So it is where the map opens,
+// and where a drag past either end leaves it once it has glided to rest.
+TEST_F(PlanTest, NoZoneLabelIsCutByTheMapsEdgeWhereItOpensOrAtEitherEndOfADrag) {
     OpenPlan();
     const Object& map = driver->Find("IncursionWindow/Map");
-    for (const platform::PixelSize shape : kScreenShapes) {
-        driver->Resize(shape);
-        driver->Step(Driver::kFrame);
+    const auto wholeLabels = [&](std::string_view where) {
         const Rect view = ScreenRect(map.Find("Viewport"));
         int whole = 0;
         for (const Handle<BtnTarAttributes>& zone : map.AllInChildren<BtnTarAttributes>()) {
             const Rect label = ScreenRect(zone->Find("Plate"));
             const Rect shown = label.Intersection(view);
             if (shown.IsEmpty()) continue;
-            EXPECT_EQ(shown.Size(), label.Size()) << zone->Self().name << " at " << shape.x << 'x' << shape.y;
+            EXPECT_EQ(shown.Size(), label.Size())
+                << zone->Self().name << ' ' << where << " at " << Screen::Width() << 'x' << Screen::Height();
             ++whole;
         }
-        EXPECT_GE(whole, 7) << "the first two rows show";
+        return whole;
+    };
+    for (const platform::PixelSize shape : kScreenShapes) {
+        driver->Resize(shape);
+        driver->Step(Driver::kFrame);
+        EXPECT_GE(wholeLabels("where it opens"), 7) << "the first two rows show";
+    }
+
+    for (const platform::PixelSize shape : kScreenShapes) {
+        driver->Resize(shape);
+        const std::vector<ControlInfo> controls = driver->Controls();
+        const auto control = std::ranges::find_if(
+            controls, [](const ControlInfo& control) { return control.path.ends_with("IncursionWindow/Map"); });
+        ASSERT_NE(control, controls.end());
+        // Three strokes of nearly the view's height each carry the map well past its end.
+        const Vec2 high = control->rect.At({0.5f, 0.05f});
+        const Vec2 low = control->rect.At({0.5f, 0.95f});
+        for (const auto& [from, to, end] :
+             {std::tuple{high, low, "at the top"}, std::tuple{low, high, "at the foot"}}) {
+            for (int stroke = 0; stroke < 3; ++stroke) driver->Drag(from, to);
+            driver->Step(2);
+            EXPECT_GE(wholeLabels(end), 3) << "a row shows " << end;
+        }
     }
 }
 

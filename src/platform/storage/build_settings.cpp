@@ -1,6 +1,7 @@
 #include "platform/storage/build_settings.h"
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 #include "engine/base/strings.h"
 #include "platform/storage/files.h"
@@ -33,14 +34,14 @@ std::string WhereItBreaks(const Json::parse_error& error) {
 void OverlayFile(const Path& file) {
     const auto text = Files::Read(file);
     if (!text) throw std::runtime_error("Cannot read " + file.string());
-    Json patch;
+    if (BuildSettings::Overlay(*text)) return;
+    // Only a text that is turned down is read a second time, for the words that say why.
     try {
-        patch = Json::parse(*text);
+        std::ignore = Json::parse(*text);
     } catch (const Json::parse_error& error) {
         throw std::runtime_error(file.string() + " is not valid JSON: " + WhereItBreaks(error));
     }
-    if (!patch.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
-    settings.merge_patch(patch);
+    throw std::runtime_error(file.string() + " is not a JSON object");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/graphics/image.h"
 #include "engine/resources.h"
 #include "framework/tr.h"
 
@@ -22,6 +23,10 @@ Sprite IconOfRow(std::span<const char* const> icons, int row) {
 }  // namespace
 
 Sprite MaterialIcon(int row) { return IconOfRow(kMaterialIcons, row); }
+
+void ShowMaterialIcon(Image& image, int row) {
+    if (const Sprite icon = MaterialIcon(row)) image.sprite = icon;
+}
 
 Sprite SkillBookIcon(int row) {
     const Sprite icon = IconOfRow(kSkillBookIcons, row);

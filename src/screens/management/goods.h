@@ -8,8 +8,12 @@
 
 namespace fc {
 
+class Image;
+
 /// By the row of the material table; empty for a row that has no picture.
 Sprite MaterialIcon(int row);
+/// Shows the picture of material row `row`; a row that has none leaves the one shown before.
+void ShowMaterialIcon(Image& image, int row);
 /// By the row of the skill-book table.
 Sprite SkillBookIcon(int row);
 

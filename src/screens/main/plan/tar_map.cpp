@@ -15,8 +15,8 @@
 namespace fc {
 namespace {
 
-/// Where the content stands when it shows the first zones. It sinks a little below the map's foot, so that the
-/// labels of the first zones and those of the row above both clear the rim.
+/// Where the content stands when it shows the first zones: as far up as it goes, with the picture's last strip sunk
+/// below the rim, so that the labels of the first zones and those of the row above both clear it.
 constexpr Vec2 kHome{3.814f, 340};
 
 }  // namespace

@@ -37,12 +37,12 @@ void BigPakcageWin::OnDisable() {
 void BigPakcageWin::InitOrUpdateInfo(const std::vector<int>& idxList, Sprite bag) const {
     for (size_t i = 0; i < books.size(); ++i) {
         books[i]->Find<Text>("Text").Set(ConfigController::GetMaterialTypeByIdx(idxList.at(i)));
-        books[i]->Find<Image>("Image").sprite = UpdateInfoIcons(idxList.at(i));
+        UpdateInfoIcons(*books[i], idxList.at(i));
     }
     if (bag) Find<Image>("box/Image").sprite = bag;
 }
 
-Sprite BigPakcageWin::UpdateInfoIcons(int idx) { return MaterialIcon(idx); }
+void BigPakcageWin::UpdateInfoIcons(Object& book, int idx) { book.Find<Image>("Image").sprite = MaterialIcon(idx); }
 
 void BigPakcageWin::ShowUpAnim() {
     Find("Bkg").Hide();

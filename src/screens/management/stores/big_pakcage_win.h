@@ -10,8 +10,8 @@ class BigPakcageWin : public Component {
 public:
     /// `idxList` has the material row of each book.
     void InitOrUpdateInfo(const std::vector<int>& idxList, Sprite bag) const;
-    /// The picture of material row `idx`; empty for a row that has none.
-    static Sprite UpdateInfoIcons(int idx);
+    /// Gives `book` the picture of material row `idx`, or none for a row that has none.
+    static void UpdateInfoIcons(Object& book, int idx);
 
     void DeclareFields(Fields& fields) override;
 

@@ -39,10 +39,7 @@ void GoodsDetailsWin::InitMaterialInfo(const MaterialInfo& material, int row, Ma
     SetCount(1);
 }
 
-void GoodsDetailsWin::UpdateInfoIcons(int idx) const {
-    // A row without a picture of its own keeps the one shown before.
-    if (const Sprite icon = MaterialIcon(idx)) Find<Image>("Emblem/Image").sprite = icon;
-}
+void GoodsDetailsWin::UpdateInfoIcons(int idx) const { ShowMaterialIcon(Find<Image>("Emblem/Image"), idx); }
 
 void GoodsDetailsWin::SetCount(int count) {
     const int least = std::min(buyLimt, 1);

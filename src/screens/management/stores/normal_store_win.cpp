@@ -47,7 +47,7 @@ void MaterialGoods::OnCreate() {
 void MaterialGoods::InitOrUpdateInfo(const MaterialInfo& materialInfo, int idx) {
     tableIdx = idx;
     mPrice = materialInfo.price;
-    if (const Sprite icon = MaterialIcon(tableIdx)) Find<Image>("img").sprite = icon;
+    ShowMaterialIcon(Find<Image>("img"), tableIdx);
     Find<Text>("itemName").Set(materialInfo.materialName);
     Find<Text>("itemEffect/Text").Set(TextOf(MainTarget(materialInfo)));
     ShowPrice();
