@@ -160,6 +160,10 @@ TEST_F(Storage, TheConfigFileIsLaidOverTheBuildSettings) {
     EXPECT_THAT([&] { Restart(broken); },
                 ThrowsMessage<std::runtime_error>(
                     testing::AllOf(HasSubstr(broken.string() + " is not valid JSON"), HasSubstr("line 2, column 12"))));
+    const Path huge = folder.Write("d.json", R"({"Score": 1e999})");
+    EXPECT_THAT([&] { Restart(huge); },
+                ThrowsMessage<std::runtime_error>(huge.string() + " is not valid JSON: "
+                                                                  "number overflow parsing '1e999'"));
 }
 
 TEST_F(Storage, ASettingOfTheWrongTypeGivesTheDefaultAndIsLoggedOnce) {

@@ -24,8 +24,9 @@ const Json& At(std::string_view key) {
     return *value;
 }
 
-/// The reader's own words say where the text breaks: "parse error at line 2, column 1: syntax error ...".
-std::string WhereItBreaks(const Json::parse_error& error) {
+/// The reader's own words say where the text breaks: "parse error at line 2, column 1: syntax error ...", or what
+/// it cannot hold: "number overflow parsing '1e999'".
+std::string WhereItBreaks(const Json::exception& error) {
     const std::string_view message = error.what();
     const size_t start = message.find("] ");
     return std::string(start == std::string_view::npos ? message : message.substr(start + 2));
@@ -38,7 +39,7 @@ void OverlayFile(const Path& file) {
     // Only a text that is turned down is read a second time, for the words that say why.
     try {
         std::ignore = Json::parse(*text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
         throw std::runtime_error(file.string() + " is not valid JSON: " + WhereItBreaks(error));
     }
     throw std::runtime_error(file.string() + " is not a JSON object");
@@ -71,7 +72,13 @@ std::string BuildSettings::GetString(std::string_view key, std::string_view fall
 std::string BuildSettings::GetJson(std::string_view key) { return At(key).dump(); }
 
 bool BuildSettings::Overlay(std::string_view json) {
-    const Json patch = Json::parse(json, nullptr, false);
+    Json patch;
+    try {
+        // A number too large for a double is refused by the reader even when it is asked not to throw.
+        patch = Json::parse(json, nullptr, false);
+    } catch (const Json::exception&) {
+        return false;
+    }
     if (patch.is_object()) settings.merge_patch(patch);
     return patch.is_object();
 }
