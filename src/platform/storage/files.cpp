@@ -25,6 +25,9 @@ struct QueuedRead {
 
 Path writable;
 Path shipped;
+/// What `Open` had to make, outermost first. A run that leaves them empty takes them away again at the close, so that
+/// a start that is refused leaves nothing behind.
+std::vector<Path> madeFolders;
 std::vector<QueuedRead> queuedReads;
 
 /// A batch writes each file beside its place. The marker says that all are whole, so moving them can be repeated.
@@ -74,6 +77,27 @@ bool WentWell(const Path& file, std::error_code error) {
     WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
     Files::onWriteFailed(file);
     return false;
+}
+
+/// Makes the folder and those above it that are missing, and notes each that it makes.
+std::error_code MakeFolders(const Path& folder) {
+    std::error_code error;
+    Path reached;
+    for (const Path& part : fs::absolute(folder, error)) {
+        reached /= part;
+        if (fs::create_directory(reached, error)) madeFolders.push_back(reached);
+        if (error) break;
+    }
+    return error;
+}
+
+/// Takes away the folders that `Open` made, innermost first, unless something is in them.
+void RemoveMadeFolders() {
+    for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder) {
+        std::error_code error;
+        if (!fs::remove(*folder, error)) break;
+    }
+    madeFolders.clear();
 }
 
 /// Nothing is forced to the disk: that would stall the frame, and the rename alone is safe against a kill.
@@ -173,10 +197,11 @@ bool Files::Delete(const Path& file) {
 
 void Files::Open(const Path& writableFolder, const Path& shippedFolder) {
     shipped = shippedFolder;
-    std::error_code error;
-    fs::create_directories(writableFolder, error);
+    madeFolders.clear();
+    std::error_code error = MakeFolders(writableFolder);
     if (!error && access(writableFolder.c_str(), W_OK | X_OK) != 0) error = LastError();
     if (error) {
+        RemoveMadeFolders();
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", writableFolder.string(), error.message()));
     }
     writable = fs::canonical(writableFolder);
@@ -221,6 +246,7 @@ void Files::RecoverBatch() {
 void Files::Close() {
     if (!batch.empty()) CommitBatch();
     batch.clear();
+    RemoveMadeFolders();
     isInFrame = isBatching = false;
     framesUntilRetry = 0;
     queuedReads.clear();
