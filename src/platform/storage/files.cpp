@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -41,6 +42,9 @@ bool isBatching = false;
 /// The newest content of the files that have yet to reach the disk.
 std::map<Path, std::string> batch;
 int framesUntilRetry = 0;
+/// The files whose last write failed. A full disk fails a file at every retry, and one line says so until it is
+/// written again.
+std::set<Path> failingFiles;
 
 Path StagedPath(const Path& file) { return Path(file).concat(kStagedExtension); }
 
@@ -74,9 +78,16 @@ std::error_code WriteDraft(const Path& file, const Path& draft, std::string_view
 /// Reports an error, and gives whether there was none.
 bool WentWell(const Path& file, std::error_code error) {
     if (!error) return true;
-    WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
+    if (failingFiles.insert(file).second) {
+        WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
+    }
     Files::onWriteFailed(file);
     return false;
+}
+
+/// The file is in its place, whole.
+void NoteWritten(const Path& file) {
+    if (failingFiles.erase(file) > 0) WriteLog(LogLevel::Info, fmt::format("{} is written again", file.string()));
 }
 
 /// Makes the folder and those above it that are missing, and notes each that it makes.
@@ -108,6 +119,7 @@ bool WriteAndRename(const Path& file, std::string_view bytes) {
     if (!error) error = WriteDraft(file, temporary, bytes);
     if (!error) fs::rename(temporary, file, error);
     if (error) unlink(temporary.c_str());
+    if (!error) NoteWritten(file);
     return WentWell(file, error);
 }
 
@@ -115,6 +127,7 @@ bool MoveIntoPlace(const Path& file) {
     std::error_code error;
     fs::rename(StagedPath(file), file, error);
     if (error) unlink(StagedPath(file).c_str());
+    if (!error) NoteWritten(file);
     return WentWell(file, error);
 }
 
@@ -131,6 +144,7 @@ void CommitBatch() {
     const Path marker = writable / kCommitMarker;
     const bool needsMarker = batch.size() > 1;
     if (StageBatch() && (!needsMarker || WentWell(marker, WriteDraft(marker, marker, "")))) {
+        if (needsMarker) NoteWritten(marker);
         std::erase_if(batch, [](const auto& entry) { return MoveIntoPlace(entry.first); });
     }
     if (needsMarker) unlink(marker.c_str());
@@ -247,6 +261,7 @@ void Files::Close() {
     if (!batch.empty()) CommitBatch();
     batch.clear();
     RemoveMadeFolders();
+    failingFiles.clear();
     isInFrame = isBatching = false;
     framesUntilRetry = 0;
     queuedReads.clear();
