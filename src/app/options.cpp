@@ -1,8 +1,10 @@
 #include "app/options.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -19,6 +21,40 @@ constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
 /// A negative seed stands for its two's complement, so the range reaches as far below zero.
 constexpr uint64_t kLargestSeed = std::numeric_limits<uint64_t>::max();
+
+/// A value as an error line shows it: an empty one as "", where it would otherwise leave only a gap.
+std::string Shown(std::string_view value) { return value.empty() ? "\"\"" : std::string(value); }
+
+/// The library's check of a choice, but with the empty value shown.
+CLI::Validator OneOf(const std::vector<std::string>& names) {
+    const std::string choices = fmt::format("{{{}}}", fmt::join(names, ","));
+    const auto check = [=](const std::string& value) {
+        return std::ranges::count(names, value) > 0 ? std::string() : Shown(value) + " not in " + choices;
+    };
+    return CLI::Validator(check, choices);
+}
+
+/// The library's check of a file or a folder, but with the empty value shown.
+CLI::Validator Existing(const CLI::Validator& check, std::string_view kind) {
+    const auto checkShown = [check, kind = std::string(kind)](std::string& value) {
+        return value.empty() ? kind + " does not exist: \"\"" : check(value);
+    };
+    return CLI::Validator(checkShown, "");
+}
+
+/// The words after the program's name, last first, as the library takes them. The library reads "--name=" as if the
+/// value were yet to come, and takes the next word for it; a shell gives "--name=" for an unset variable, so that is
+/// read as the empty value that it is.
+std::vector<std::string> ReversedWords(int argc, const char* const* argv) {
+    std::vector<std::string> words;
+    for (int index = argc - 1; index > 0; --index) {
+        const std::string_view word = argv[index];
+        const bool hasEmptyValue = word.starts_with("--") && word.find('=') == word.size() - 1;
+        if (hasEmptyValue) words.emplace_back();
+        words.emplace_back(hasEmptyValue ? word.substr(0, word.size() - 1) : word);
+    }
+    return words;
+}
 
 std::string LanguageOfLocale() {
     const std::string locale = platform::SystemLocale();
@@ -38,8 +74,8 @@ platform::PixelSize ParseSize(const std::string& text) {
     const auto side = [&](size_t index) {
         const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
         if (pixels >= kShortestSide && pixels <= kLongestSide) return pixels;
-        throw std::runtime_error(
-            fmt::format("--size: {} is not WIDTHxHEIGHT with sides from {} to {}", text, kShortestSide, kLongestSide));
+        throw std::runtime_error(fmt::format("--size: {} is not WIDTHxHEIGHT with sides from {} to {}", Shown(text),
+                                             kShortestSide, kLongestSide));
     };
     return {side(0), side(1)};
 }
@@ -53,7 +89,7 @@ uint64_t ParseSeed(std::string_view text) {
                                              kLargestSeed, kLargestSeed));
     }
     if (error != std::errc() || end != text.end()) {
-        throw std::runtime_error(fmt::format("--seed: {} is not a whole number", text));
+        throw std::runtime_error(fmt::format("--seed: {} is not a whole number", Shown(text)));
     }
     return isNegative ? -seed : seed;
 }
@@ -75,20 +111,21 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
     app.add_option("--data-dir", dataDir, "Where progress is saved; default $XDG_DATA_HOME/fourcandles/<language>")
         ->type_name("DIR");
     app.add_option("--language", language, "Simplified or Traditional Chinese; default by the locale")
-        ->check(CLI::IsMember({kSimplified, kTraditional}));
-    app.add_option("--scene", options.scene, "The first scene; default MainScene")->check(CLI::IsMember(SceneNames()));
+        ->check(OneOf({kSimplified, kTraditional}));
+    app.add_option("--scene", options.scene, "The first scene; default MainScene")->check(OneOf(SceneNames()));
     app.add_option("--size", size, "The window's size, such as 540x960")->type_name("WxH");
     app.add_option("--seed", seed, "The seed of every random source; default varies")->type_name("N");
     app.add_option("--config", options.config, "A JSON object to lay over the build settings")
         ->type_name("FILE")
-        ->check(CLI::Validator(CLI::ExistingFile).description(""));
+        ->check(Existing(CLI::ExistingFile, "File"));
     app.add_option("--assets", options.assets, "Another folder of scenes, tables and pictures than the shipped one")
         ->type_name("DIR")
-        ->check(CLI::Validator(CLI::ExistingDirectory).description(""));
+        ->check(Existing(CLI::ExistingDirectory, "Directory"));
     app.set_version_flag("--version", "Four Candles " FOURCANDLES_VERSION);
 
+    if (argc > 0) app.name(argv[0]);
     try {
-        app.parse(argc, argv);
+        app.parse(ReversedWords(argc, argv));
     } catch (const CLI::Success& request) {
         app.exit(request);
         return std::nullopt;

@@ -11,9 +11,15 @@ namespace fc::platform {
 Services::Services(const Options& options) {
     Files::Open(options.writableFolder, options.shippedFolder);
     lock = std::make_unique<FolderLock>(Files::WritableFolder());
-    Files::RecoverBatch();
-    BuildSettings::Load(options.configFile);
-    StoredSettings::Load();
+    try {
+        Files::RecoverBatch();
+        BuildSettings::Load(options.configFile);
+        StoredSettings::Load();
+    } catch (...) {
+        // The close takes away the folder that the opening made.
+        Files::Close();
+        throw;
+    }
 }
 
 Services::~Services() {

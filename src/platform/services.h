@@ -12,7 +12,8 @@ class FolderLock;
 class Services {
 public:
     struct Options {
-        /// Made when missing.
+        /// Made when missing, and taken away again at the close when nothing was written in it: a start that is
+        /// refused leaves no folder behind.
         std::filesystem::path writableFolder;
         /// A JSON object to lay over the build settings; empty for none.
         std::filesystem::path configFile;

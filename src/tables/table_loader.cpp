@@ -70,8 +70,12 @@ bool HasPlayerRow() {
     return player && std::ssize(player->ratioPointBars) >= kRatioBarCount;
 }
 
+/// A file that loads but is of no use is logged as a damaged one is.
 bool LoadUsable(TableFile& table, const std::string& file) {
-    return table.Load(file) && (&table != &TableStore::ConfigPlayerInfoMgr || HasPlayerRow());
+    if (!table.Load(file)) return false;
+    if (&table != &TableStore::ConfigPlayerInfoMgr || HasPlayerRow()) return true;
+    LogError("{} is damaged: it has no player row with {} bars", file, kRatioBarCount);
+    return false;
 }
 
 /// Renames the user file to a name that nothing has yet, and gives that name.

@@ -187,5 +187,36 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesAFolderInUse) {
     EXPECT_EQ(platform::Files::Read(output), "{\"ok\":true}\n{\"ok\":true,\"faults\":[]}\n{\"ok\":true}\n");
 }
 
+TEST(Program, ARefusedStartLeavesNothingBehind) {
+    const TempFolder folder;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "fourcandles-drive";
+    const auto saves = folder.Path() / "new/saves";
+    const auto start = [&](const std::string& options) {
+        const std::string command = fmt::format("echo 'step 0.1' | '{}' --data-dir '{}' {} >/dev/null 2>&1",
+                                                program.string(), saves.string(), options);
+        return std::system(command.c_str());
+    };
+    const auto quoted = [](const std::filesystem::path& file) { return "'" + file.string() + "'"; };
+    const std::string refusals[] = {
+        "--config " + quoted(folder.Write("broken.json", "{")),
+        "--config " + quoted(folder.Write("list.json", "[1]")),
+        "--config " + quoted(folder.Write("key.json", R"({"TableKey": "short"})")),
+        "--config " + quoted(folder.Path() / "missing.json"),
+        // A shipped folder that lacks its build settings.
+        "--assets " + quoted(folder.Path()),
+        "--size 1x1",
+        "--seed x",
+        "--scene Nowhere",
+        "--language ''",
+    };
+    for (const std::string& refusal : refusals) {
+        EXPECT_NE(start(refusal), 0) << refusal;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "new")) << refusal;
+        std::filesystem::remove_all(folder.Path() / "new");
+    }
+    EXPECT_EQ(start(""), 0);
+    EXPECT_TRUE(std::filesystem::exists(saves / "settings.json"));
+}
+
 }  // namespace
 }  // namespace fc

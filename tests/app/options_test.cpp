@@ -50,14 +50,24 @@ TEST(Options, ABadOneIsNamedInOneLine) {
 TEST(Options, ABadOneSaysWhatIsWrongWithIt) {
     const std::pair<std::vector<const char*>, const char*> cases[] = {
         {{"--data-dir", ""}, "the folder is empty"},
+        // A shell gives "--data-dir=" for an unset variable.
+        {{"--data-dir="}, "--data-dir: the folder is empty"},
+        {{"--data-dir=", "--seed", "1"}, "--data-dir: the folder is empty"},
+        {{"--seed", "1", "--data-dir="}, "--data-dir: the folder is empty"},
+        {{"--language", ""}, R"(--language: "" not in {zh-Hans,zh-Hant})"},
+        {{"--language="}, R"(--language: "" not in {zh-Hans,zh-Hant})"},
+        {{"--language", "en"}, "--language: en not in {zh-Hans,zh-Hant}"},
+        {{"--size", ""}, R"(--size: "" is not WIDTHxHEIGHT)"},
+        {{"--config", ""}, R"(--config: File does not exist: "")"},
         {{"--seed", "18446744073709551616"}, "from -18446744073709551615 to 18446744073709551615"},
         {{"--seed", "-99999999999999999999"}, "out of range"},
         {{"--seed", "12abc"}, "is not a whole number"},
     };
     for (const auto& [words, reason] : cases) {
         EXPECT_THAT([&] { Parse(words); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason)))
-            << words[1];
+            << testing::PrintToString(words);
     }
+    EXPECT_EQ(Parse({"--data-dir=saves", "--seed=7"}).dataDir, "saves");
     EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
     EXPECT_EQ(Parse({"--seed", "-1"}).seed, UINT64_MAX);
 }

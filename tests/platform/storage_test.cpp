@@ -11,6 +11,7 @@
 #include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace fc::platform {
@@ -123,6 +124,31 @@ TEST_F(Storage, SettingsThatCouldNotBeWrittenAreWrittenOnceThereIsRoom) {
     Files::writeGate = {};
     for (int frame = 0; frame < 300; ++frame) services->EndFrame();
     EXPECT_THAT(Read("settings.json"), HasSubstr("fst"));
+}
+
+TEST_F(Storage, AFileThatKeepsFailingIsLoggedOnceAndOnceMoreWhenItIsWrittenAgain) {
+    // The settings wait in the frame's batch, which is tried again every so often; the table is written at once.
+    const Path settings = std::filesystem::canonical(folder.Path()) / "settings.json";
+    const Path table = folder.Path() / "tables/table.json";
+    const auto playFrames = [&] {
+        for (int frame = 0; frame < 300; ++frame) {
+            services->BeginFrame();
+            Files::Replace(table, "rows");
+            StoredSettings::SetInt("frame", frame);
+            services->EndFrame();
+        }
+    };
+    LogCapture log;
+    Files::writeGate = [](const Path&) { return false; };
+    playFrames();
+    EXPECT_EQ(log.Take(),
+              fmt::format("Cannot write {0}: No space left on device\nCannot write {1}: No space left on device\n",
+                          table.string(), settings.string()));
+
+    Files::writeGate = {};
+    playFrames();
+    EXPECT_EQ(log.Take(), fmt::format("{} is written again\n{} is written again\n", table.string(), settings.string()));
+    EXPECT_THAT(Read("settings.json"), HasSubstr("299"));
 }
 
 TEST_F(Storage, DamagedSettingsStopTheStartAndStayAsTheyAre) {

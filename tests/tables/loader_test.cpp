@@ -8,6 +8,7 @@
 #include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
+#include "support/log_capture.h"
 #include "support/shipped_tables.h"
 #include "tables/library/skp_tool.h"
 
@@ -114,6 +115,39 @@ TEST_F(Loading, EachDamagedFileIsSetAsideUnderANameOfItsOwn) {
         ASSERT_EQ(std::ssize(tableHost.notices), count);
         EXPECT_THAT(tableHost.notices.back(), testing::EndsWith(aside));
     }
+}
+
+TEST_F(Loading, EachCauseOfDamageIsLoggedInOneForm) {
+    const TableFile& table = Tables::ConfigPlayerInfoMgr;
+    const std::string plain = *Files::Read(table.DataRoot());
+    // With no text, a folder stands where the file belongs.
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "it is a folder, not a file"},
+        {platform::Base64Encode(platform::AesEncrypt(plain, std::string(32, '7'))),
+         "it does not decipher with this build's key"},
+        {"{\n  \"ConfigList\": [\n    {\"ID\": 1,,", "it is not JSON (it breaks at line 3, column 14)"},
+        {"", "it is empty"},
+        {R"({"ConfigList": [{"ID": 1, "curCoin": "much"}]})",
+         "it does not hold this table (type must be number, but is string)"},
+        {R"({"ConfigList": [{"ID": 1, "ratioPointBars": [0, 0, 0]}]})", "it has no player row with 6 bars"},
+    };
+    SetLogEnabled(true);
+    LogCapture log;
+    int count = 0;
+    for (const auto& [text, reason] : cases) {
+        if (text) {
+            folder.Write(table.userName, *text);
+        } else {
+            fs::remove(table.UserDataRoot());
+            fs::create_directory(table.UserDataRoot());
+        }
+        ASSERT_TRUE(LoadTables());
+        const std::string aside = "PlyaerInfoConfig.json.damaged" + (++count > 1 ? "-" + std::to_string(count) : "");
+        EXPECT_THAT(log.Take(), testing::AllOf(HasSubstr(table.UserDataRoot() + " is damaged: " + reason + "\n"),
+                                               HasSubstr("A damaged table was set aside as " + aside + "\n")))
+            << reason;
+    }
+    SetLogEnabled(false);
 }
 
 TEST_F(Loading, AnotherKeySetsAsideWhatWasWrittenAndAnUnfitKeyStopsTheStart) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ struct QueuedRead {
 
 Path writable;
 Path shipped;
+/// What `Open` had to make, outermost first. A run that leaves them empty takes them away again at the close, so that
+/// a start that is refused leaves nothing behind.
+std::vector<Path> madeFolders;
 std::vector<QueuedRead> queuedReads;
 
 /// A batch writes each file beside its place. The marker says that all are whole, so moving them can be repeated.
@@ -38,6 +42,9 @@ bool isBatching = false;
 /// The newest content of the files that have yet to reach the disk.
 std::map<Path, std::string> batch;
 int framesUntilRetry = 0;
+/// The files whose last write failed. A full disk fails a file at every retry, and one line says so until it is
+/// written again.
+std::set<Path> failingFiles;
 
 Path StagedPath(const Path& file) { return Path(file).concat(kStagedExtension); }
 
@@ -71,9 +78,37 @@ std::error_code WriteDraft(const Path& file, const Path& draft, std::string_view
 /// Reports an error, and gives whether there was none.
 bool WentWell(const Path& file, std::error_code error) {
     if (!error) return true;
-    WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
+    if (failingFiles.insert(file).second) {
+        WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
+    }
     Files::onWriteFailed(file);
     return false;
+}
+
+/// The file is in its place, whole.
+void NoteWritten(const Path& file) {
+    if (failingFiles.erase(file) > 0) WriteLog(LogLevel::Info, fmt::format("{} is written again", file.string()));
+}
+
+/// Makes the folder and those above it that are missing, and notes each that it makes.
+std::error_code MakeFolders(const Path& folder) {
+    std::error_code error;
+    Path reached;
+    for (const Path& part : fs::absolute(folder, error)) {
+        reached /= part;
+        if (fs::create_directory(reached, error)) madeFolders.push_back(reached);
+        if (error) break;
+    }
+    return error;
+}
+
+/// Takes away the folders that `Open` made, innermost first, unless something is in them.
+void RemoveMadeFolders() {
+    for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder) {
+        std::error_code error;
+        if (!fs::remove(*folder, error)) break;
+    }
+    madeFolders.clear();
 }
 
 /// Nothing is forced to the disk: that would stall the frame, and the rename alone is safe against a kill.
@@ -84,6 +119,7 @@ bool WriteAndRename(const Path& file, std::string_view bytes) {
     if (!error) error = WriteDraft(file, temporary, bytes);
     if (!error) fs::rename(temporary, file, error);
     if (error) unlink(temporary.c_str());
+    if (!error) NoteWritten(file);
     return WentWell(file, error);
 }
 
@@ -91,6 +127,7 @@ bool MoveIntoPlace(const Path& file) {
     std::error_code error;
     fs::rename(StagedPath(file), file, error);
     if (error) unlink(StagedPath(file).c_str());
+    if (!error) NoteWritten(file);
     return WentWell(file, error);
 }
 
@@ -107,6 +144,7 @@ void CommitBatch() {
     const Path marker = writable / kCommitMarker;
     const bool needsMarker = batch.size() > 1;
     if (StageBatch() && (!needsMarker || WentWell(marker, WriteDraft(marker, marker, "")))) {
+        if (needsMarker) NoteWritten(marker);
         std::erase_if(batch, [](const auto& entry) { return MoveIntoPlace(entry.first); });
     }
     if (needsMarker) unlink(marker.c_str());
@@ -173,10 +211,11 @@ bool Files::Delete(const Path& file) {
 
 void Files::Open(const Path& writableFolder, const Path& shippedFolder) {
     shipped = shippedFolder;
-    std::error_code error;
-    fs::create_directories(writableFolder, error);
+    madeFolders.clear();
+    std::error_code error = MakeFolders(writableFolder);
     if (!error && access(writableFolder.c_str(), W_OK | X_OK) != 0) error = LastError();
     if (error) {
+        RemoveMadeFolders();
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", writableFolder.string(), error.message()));
     }
     writable = fs::canonical(writableFolder);
@@ -221,6 +260,8 @@ void Files::RecoverBatch() {
 void Files::Close() {
     if (!batch.empty()) CommitBatch();
     batch.clear();
+    RemoveMadeFolders();
+    failingFiles.clear();
     isInFrame = isBatching = false;
     framesUntilRetry = 0;
     queuedReads.clear();

@@ -28,7 +28,8 @@ public:
     static PendingTransfer ReadAsync(const Path& file);
 
     /// Writes a temporary file and renames it, so a kill at any instant leaves the whole old or the whole new file.
-    /// Missing folders are made. A failure keeps the old file, raises `onWriteFailed` and gives false.
+    /// Missing folders are made. A failure keeps the old file, raises `onWriteFailed` and gives false. The log says
+    /// once that a file cannot be written, however often it fails, and once more when it is written again.
     static bool Replace(const Path& file, std::string_view bytes);
     /// Replaces any file that has the new name.
     static bool Rename(const Path& file, const Path& renamed);

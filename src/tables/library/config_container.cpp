@@ -21,10 +21,15 @@ bool IsStoredEnciphered(const std::string& file) {
 bool ConfigContainerBase::LoadText(const std::string& path, std::string& text) {
     const std::string file = PathMapping::GetInstance().DecodePath(path);
     std::optional<std::string> stored = Files::Read(file);
-    if (!stored) {
+    if (!stored && !Files::Exists(file)) {
         LogInfo("Map Can't Find {} ", file);
         return false;
     }
+    if (!stored) {
+        throw TableFormatError(std::filesystem::is_directory(file) ? "it is a folder, not a file"
+                                                                   : "it cannot be read");
+    }
+    if (stored->empty()) throw TableFormatError("it is empty");
     std::optional<std::string> deciphered = IsStoredEnciphered(file) ? SKPTool::Decrypt(*stored) : std::nullopt;
     text = std::move(deciphered ? *deciphered : *stored);
     return true;

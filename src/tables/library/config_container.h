@@ -22,8 +22,8 @@ public:
 
     virtual ~IConfigContainer() = default;
 
-    /// Hands the file to `read`. Gives false when there is no file to read, and throws `TableFormatError` for a damaged
-    /// one.
+    /// Hands the file to `read`. Gives false when there is no file, and throws `TableFormatError` for one that is
+    /// damaged or cannot be read.
     virtual bool LoadConfig(const std::string& path, const ReadTable& read) = 0;
     /// Replaces the file in one step. On failure the old file stays, and this logs and gives false.
     virtual bool SaveToDisk(const std::string& path, const WriteTable& write) = 0;
@@ -33,7 +33,8 @@ public:
 /// The text layer under the containers: a text in the writable or the shipped folder is stored enciphered.
 class ConfigContainerBase : public IConfigContainer {
 public:
-    /// Also accepts a plain text where an enciphered one is expected, as a copy of a shipped file is.
+    /// Also accepts a plain text where an enciphered one is expected, as a copy of a shipped file is. Gives false when
+    /// there is no file, and throws `TableFormatError` for one that cannot be read or does not decipher.
     static bool LoadText(const std::string& path, std::string& text);
     static bool SaveText(const std::string& path, const std::string& text);
     bool DeleteFromDisk(const std::string& path) override;

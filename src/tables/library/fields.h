@@ -16,7 +16,8 @@
 
 namespace fc {
 
-/// Thrown for a file that does not decipher or is not in its format.
+/// Thrown for a file that cannot be read, does not decipher or is not in its format. Its text is the reason, as a
+/// clause of its own: "it does not decipher with this build's key".
 class TableFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

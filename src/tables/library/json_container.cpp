@@ -106,6 +106,23 @@ private:
     bool hasReadField = false;
 };
 
+/// The reader's own words, which open with a code such as "[json.exception.type_error.302] ", without it.
+std::string_view Explanation(const Json::exception& error) {
+    const std::string_view message = error.what();
+    const size_t start = message.find("] ");
+    return start == std::string_view::npos ? message : message.substr(start + 2);
+}
+
+/// Why the text does not parse, in words fit for the log.
+std::string WhyNotJson(const Json::parse_error& error) {
+    // "parse error at line 2, column 1: syntax error while parsing ..." names the place before the colon.
+    const std::string_view explanation = Explanation(error);
+    const size_t place = explanation.find("line ");
+    if (place == std::string_view::npos) return "it is not JSON";
+    return fmt::format("it is not JSON (it breaks at {})",
+                       explanation.substr(place, explanation.find(':', place) - place));
+}
+
 }  // namespace
 
 bool EngineJsonContainer::LoadConfig(const std::string& path, const ReadTable& read) {
@@ -117,8 +134,10 @@ bool EngineJsonContainer::LoadConfig(const std::string& path, const ReadTable& r
         read(reader);
         // Some other object would otherwise pass for an empty table, and be written over.
         if (!reader.HasReadField()) throw TableFormatError("it holds no table");
+    } catch (const Json::parse_error& error) {
+        throw TableFormatError(WhyNotJson(error));
     } catch (const Json::exception& error) {
-        throw TableFormatError(error.what());
+        throw TableFormatError(fmt::format("it does not hold this table ({})", Explanation(error)));
     }
     return true;
 }
