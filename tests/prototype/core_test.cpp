@@ -95,6 +95,10 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesKeepsToTheWritableFolder) {
     folder.Write("sorcerer.csv", "id|imgId|age\n1|甲\n2|乙\n3|丙");
     data.RemoveOneLine(2);
     EXPECT_EQ(read("sorcerer.csv"), fmt::format("{}1|甲\n3|丙\n", kHeader));
+    // Nor does a row appended after it run on from it.
+    folder.Write("sorcerer.csv", "id|imgId|age\n1|甲");
+    data.SCreateOrInsertLine("sorcerer", {.id = 2, .name = "乙"});
+    EXPECT_EQ(read("sorcerer.csv"), "id|imgId|age\n1|甲\n2|0|0||乙|0|0||||0\n");
 
     const std::string monsters = "id|raceId|size|targetId|disposition|skill1|skill2\n";
     data.MCreateOrInsertLine("monsters", {.hp = 7});
@@ -141,7 +145,7 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows
     for (const SorcererConf& row :
          {SorcererConf{.name = "乙\n2"}, SorcererConf{.hobby = "a|b"}, SorcererConf{.rarity = "稀有\n"}}) {
         data.SCreateOrInsertLine("staff", row);
-        EXPECT_THAT(log.Take(), HasSubstr("holds a line feed or a \"|\""));
+        EXPECT_THAT(log.Take(), testing::ContainsRegex("staff.csv: the field [a-z]+ holds a line feed or a \"\\|\""));
     }
     EXPECT_EQ(platform::Files::Read(writable / "staff.csv"), rows);
 

@@ -97,11 +97,17 @@ std::optional<std::string> ReadUpkept(const platform::Path& file) {
     return text;
 }
 
+/// A field of a row that is written, by the name of its column.
+struct Field {
+    std::string_view column;
+    std::string_view text;
+};
+
 /// The format has no quoting, so a line feed or a "|" in a field would make rows or columns of its own.
-bool FieldsFit(std::string_view file, std::initializer_list<std::string_view> fields) {
-    for (const std::string_view field : fields) {
-        if (field.find_first_of("|\n") == std::string_view::npos) continue;
-        LogError("{}: the field \"{}\" holds a line feed or a \"|\", so the row is not written", file, field);
+bool FieldsFit(std::string_view file, std::initializer_list<Field> fields) {
+    for (const Field& field : fields) {
+        if (field.text.find_first_of("|\n") == std::string_view::npos) continue;
+        LogError("{}: the field {} holds a line feed or a \"|\", so the row is not written", file, field.column);
         return false;
     }
     return true;
@@ -229,13 +235,19 @@ void DataManager::RemoveOneLine(int row) {
 
 void DataManager::SCreateOrInsertLine(std::string_view fileName, const SorcererConf& conf) const {
     const std::optional<platform::Path> file = UpkeptTable(fileName);
-    if (!file ||
-        !FieldsFit(file->filename().string(), {conf.homeplace, conf.name, conf.hobby, conf.averseness, conf.rarity})) {
+    if (!file || !FieldsFit(file->filename().string(), {{"homeplace", conf.homeplace},
+                                                        {"name", conf.name},
+                                                        {"hobby", conf.hobby},
+                                                        {"averseness", conf.averseness},
+                                                        {"rarity", conf.rarity}})) {
         return;
     }
     std::optional<std::string> text = ReadUpkept(*file);
     if (!text) return;
+    // An empty table gets its header as a missing one does, and a last row with no line feed gets one, so that the
+    // new row neither stands for the header nor runs on from that row.
     if (text->empty()) *text = fmt::format("{}\n", kOlderSorcererHeader);
+    if (!text->ends_with('\n')) *text += '\n';
     *text += fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}\n", conf.id, conf.imgId, conf.age, conf.homeplace, conf.name,
                          conf.vocationId, conf.level, conf.hobby, conf.averseness, conf.rarity, conf.wages);
     Rewrite(*file, *text);
