@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "support/environment_variable.h"
+
 namespace fc {
 namespace {
 
@@ -11,17 +13,18 @@ Options Parse(std::vector<const char*> words) {
 }
 
 TEST(Options, TheLocaleChoosesTheLanguageAndThatTheFolder) {
-    setenv("XDG_DATA_HOME", "/data", 1);
+    const EnvironmentVariable data("XDG_DATA_HOME", "/data");
+    const EnvironmentVariable chosen("LC_ALL");
     const std::pair<const char*, const char*> cases[] = {
         {"zh_TW.UTF-8", "zh-Hant"}, {"zh_HK", "zh-Hant"}, {"zh_MO", "zh-Hant"}, {"zh_CN", "zh-Hans"}, {"C", "zh-Hans"},
     };
     for (const auto& [locale, language] : cases) {
-        setenv("LC_ALL", locale, 1);
+        chosen.Set(locale);
         EXPECT_EQ(Parse({}).dataDir, std::string("/data/fourcandles/") + language) << locale;
     }
 
-    unsetenv("XDG_DATA_HOME");
-    setenv("HOME", "/home/lord", 1);
+    data.Unset();
+    const EnvironmentVariable home("HOME", "/home/lord");
     const Options options = Parse({"--language", "zh-Hant"});
     EXPECT_EQ(options.language, Script::Traditional);
     EXPECT_EQ(options.dataDir, "/home/lord/.local/share/fourcandles/zh-Hant");

@@ -7,6 +7,7 @@
 #include "common/format.h"
 #include "common/run_settings.h"
 #include "engine/time/clock.h"
+#include "support/environment_variable.h"
 #include "support/log_capture.h"
 
 namespace fc {
@@ -27,8 +28,9 @@ TEST(Language, FollowsTheLocale) {
         {"fa_IR", Language::Unspecified},
         {"C.UTF-8", Language::Unspecified},
     };
+    const EnvironmentVariable chosen("LC_ALL");
     for (const auto& [locale, language] : cases) {
-        setenv("LC_ALL", locale, 1);
+        chosen.Set(locale);
         EXPECT_EQ(SystemLanguage(), language) << locale;
     }
 }
@@ -41,6 +43,8 @@ TEST(Language, TheDevicesIsTakenOnlyWhenSupportedAndWanted) {
     EXPECT_EQ(options.FirstLanguage(), Language::Thai);
     options.useSystemLanguageForFirstLaunch = false;
     EXPECT_EQ(options.FirstLanguage(), Language::English);
+    // The locale speaks again for the tests after this one.
+    OverrideSystemLanguage(std::nullopt);
 }
 
 TEST(DictionaryXml, ReadsOneLanguageInOrderAndKeepsTheFirstOfAKey) {

@@ -1,6 +1,7 @@
 // The records window, the leaderboards and the reminder, played by taps from prepared saves.
 #include "engine/graphics/image.h"
 #include "game/leaderboard/server.h"
+#include "support/environment_variable.h"
 #include "support/staff_steps.h"
 #include "support/store_steps.h"
 
@@ -137,7 +138,7 @@ using ReminderPlay = WorkshopTest;
 
 TEST_F(ReminderPlay, WaitsForAStorePageAndThenShowsUntilEitherButtonHasAnsweredIt) {
     // With no opener on the path, the confirm starts no browser.
-    setenv("PATH", folder.Path().c_str(), 1);
+    const EnvironmentVariable path("PATH", folder.Path().c_str());
     Start().Step(5);
     EXPECT_TRUE(driver->CanTap("btnStart"));
     EXPECT_TRUE(driver->Setting("makeAnappointment2").is_null());

@@ -13,6 +13,13 @@ namespace {
 
 using enum WindowType;
 
+/// A notch at the top of the screen for as long as it lives. The screen outlives a game, so the next test must find
+/// none.
+struct Notch {
+    explicit Notch(float inset) { Screen::SetTopInset(inset); }
+    ~Notch() { Screen::SetTopInset(0); }
+};
+
 class WindowRegistry : public WorkshopTest {
 protected:
     void SetUp() override { StartInWorkshop(); }
@@ -97,7 +104,7 @@ TEST_F(WindowRegistry, ARestartForgetsWhatWasUnderWay) {
 
 TEST_F(WindowRegistry, OnlyARealNotchMovesTheTopBar) {
     for (const auto& [inset, shift] : {std::pair(99.0f, 0.0f), std::pair(120.0f, -120.0f)}) {
-        Screen::SetTopInset(inset);
+        const Notch notch(inset);
         Scene::Load("MainScene");
         driver->Step(0.1);
         EXPECT_FLOAT_EQ(Ui().GetWindow(TopWindow)->OffsetMax().y, shift);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/faults.h"
 #include "engine/base/random.h"
 #include "platform/services.h"
 #include "support/temp_folder.h"
@@ -29,7 +30,8 @@ struct RecordingTableHost : TableHost {
 };
 
 /// Opens the platform's services on a temporary folder, seeds the draws, silences the log and makes `Tr` give source
-/// texts. A test may change rows in memory through `ConfigController::ConfigTotemMgr` and the like.
+/// texts, and leaves no fault behind. A test may change rows in memory through `ConfigController::ConfigTotemMgr` and
+/// the like.
 class ShippedTablesTest : public testing::Test {
 protected:
     ShippedTablesTest() {
@@ -43,6 +45,8 @@ protected:
         TableStore::SetHost(nullptr);
         TableStore::languageType = LanguageType::Cn;
         TableLoader::doClear = false;
+        // A test that provokes a fault has seen it; the fault list is the process's, and the next test starts clean.
+        Faults::Clear();
     }
 
     void SetUp() override { ASSERT_TRUE(LoadTables()); }
