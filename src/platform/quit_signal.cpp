@@ -24,6 +24,8 @@ bool QuitSignal::WasRaised() { return wasRaised; }
 void QuitSignal::Release() {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    // The request was the game's that caught it, and a later one in this process must not take it for its own.
+    wasRaised = false;
 }
 
 }  // namespace fc::platform

@@ -8,7 +8,7 @@ public:
     /// From here on a signal also ends a read that is waiting for input.
     static void Catch();
     static bool WasRaised();
-    /// Lets a signal end the program at once again.
+    /// Lets a signal end the program at once again, and forgets a request that was caught.
     static void Release();
 };
 
