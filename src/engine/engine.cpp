@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/addressed_assets.h"
+#include "engine/base/faults.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "engine/scene/scene.h"
@@ -33,6 +35,11 @@ Engine::~Engine() {
     AddressedAssets::Reset();
     Resources::Clear();
     currentDevices = {};
+    screenSize = Screen::kReferenceSize;
+    topInset = 0;
+    // A later run in the same process starts as a process does: its log on, and no faults yet.
+    SetLogEnabled(true);
+    Faults::Clear();
 }
 
 void Engine::Step(float seconds) {
