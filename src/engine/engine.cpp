@@ -15,6 +15,7 @@ namespace {
 constexpr float kFramesPerSecond = 30;
 
 Devices currentDevices;
+std::vector<Action> atEnd;
 Vec2 screenSize = Screen::kReferenceSize;
 float topInset = 0;
 
@@ -34,6 +35,7 @@ Engine::~Engine() {
     Time::Reset();
     AddressedAssets::Reset();
     Resources::Clear();
+    for (const Action& step : std::exchange(atEnd, {})) Faults::Contain(step);
     currentDevices = {};
     screenSize = Screen::kReferenceSize;
     topInset = 0;
@@ -72,6 +74,8 @@ void Engine::NotifyQuit() {
 }
 
 const Devices& Engine::CurrentDevices() { return currentDevices; }
+
+void Engine::AtEnd(Action step) { atEnd.push_back(std::move(step)); }
 
 Application& Application::Get() {
     static Application application;
