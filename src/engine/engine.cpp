@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include "engine/addressed_assets.h"
+#include "engine/base/faults.h"
+#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "engine/scene/scene.h"
@@ -13,6 +15,7 @@ namespace {
 constexpr float kFramesPerSecond = 30;
 
 Devices currentDevices;
+std::vector<Action> atEnd;
 Vec2 screenSize = Screen::kReferenceSize;
 float topInset = 0;
 
@@ -32,7 +35,13 @@ Engine::~Engine() {
     Time::Reset();
     AddressedAssets::Reset();
     Resources::Clear();
+    for (const Action& step : std::exchange(atEnd, {})) Faults::Contain(step);
     currentDevices = {};
+    screenSize = Screen::kReferenceSize;
+    topInset = 0;
+    // A later run in the same process starts as a process does: its log on, and no faults yet.
+    SetLogEnabled(true);
+    Faults::Clear();
 }
 
 void Engine::Step(float seconds) {
@@ -65,6 +74,8 @@ void Engine::NotifyQuit() {
 }
 
 const Devices& Engine::CurrentDevices() { return currentDevices; }
+
+void Engine::AtEnd(Action step) { atEnd.push_back(std::move(step)); }
 
 Application& Application::Get() {
     static Application application;

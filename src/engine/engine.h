@@ -46,6 +46,9 @@ public:
     void NotifyQuit();
 
     static const Devices& CurrentDevices();
+    /// Runs `step` when this engine ends, after its scene: for what a library keeps from one scene to the next, but
+    /// not from one run of the game to the next.
+    static void AtEnd(Action step);
 };
 
 enum class ShadowQuality { Disable, HardOnly, All };

@@ -39,6 +39,9 @@ void InitNetwork(const AdConfig& config) {
 }  // namespace
 
 void SplashComponent::InitAds() {
+    adInitSuccess = false;
+    AdConfig::Forget();
+    RewardVideoAgent::Reset();
     const auto build = BuildConfiguration::Instance();
     const AdConfig* config = build ? AdConfig::Instance(build->marketPlatform) : nullptr;
     if (!config) return;

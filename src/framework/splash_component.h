@@ -11,7 +11,8 @@ namespace fc::framework {
 
 class SplashComponent : public BrennicFrameworkComponent {
 public:
-    /// Runs once, before the first scene. Throws for a back end that is not supported.
+    /// Runs once a run of the game, before the first scene, and starts from nothing that an earlier run left. Throws
+    /// for a back end that is not supported.
     static void InitAds();
     /// True once a plugin back end has been started; the advert network never sets it.
     static inline bool adInitSuccess = false;

@@ -2,6 +2,7 @@
 
 #include "app/sample_scene.h"
 #include "driver/commands.h"
+#include "engine/base/faults.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "platform/storage/files.h"
@@ -167,6 +168,14 @@ TEST_F(DriverTest, QuittingBlursFirstAndWhatItSavesIsThereAfterARestart) {
     Do("tap Ok");
     Do("restart");
     EXPECT_EQ(Ask("setting seen")["value"], "blur focus blur quit");
+}
+
+TEST_F(DriverTest, AFaultStaysListedOnceItsRunHasEnded) {
+    Faults::Report("the cauldron cracked");
+    Do("restart");
+    Do("quit");
+    EXPECT_EQ(Ask("faults")["faults"], json::array({"the cauldron cracked"}));
+    driver.reset();
 }
 
 TEST_F(DriverTest, AFailureEndsTheGameWithItsMessage) {

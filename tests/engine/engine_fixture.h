@@ -86,6 +86,8 @@ protected:
         ComponentRegistry components;
         components.Add<Probe>();
         Scene::AddFamily({"Test"}, components);
+        // The probes of the last test noted their end when its engine went.
+        Probe::TakeDiary();
     }
 
     void TearDown() override { EXPECT_THAT(Faults::All(), testing::IsEmpty()); }

@@ -106,6 +106,7 @@ TEST_F(FrameworkService, ASaveIsEncipheredAndSurvivesAFailedWrite) {
     Files::writeGate = [](const auto&) { return false; };
     EXPECT_FALSE(save.Save("s", Scores{}));
     EXPECT_EQ(save.Load<Scores>("s"), (Scores{{"魔", 1}}));
+    Files::writeGate = {};
     folder.Write("Save/s.json", stored.substr(4));
     EXPECT_ANY_THROW(save.Load<Scores>("s"));
 }

@@ -25,6 +25,7 @@ TEST_F(PackageLauncher, RunsItsStepsInOrderAndWaitsForTheHook) {
     EXPECT_TRUE(launch.IsDone());
     EXPECT_THAT(log.Take(), testing::StartsWith("OnLauncher\nBrennic.Framework.Runtime.HotFix.UI.UIComponent\n"
                                                 "Brennic.Framework.Runtime.Setting.SettingComponent\n"));
+    BrennicFramework::beforeOnLauncher = {};
 }
 
 TEST_F(PackageLauncher, IsDroppedWhenItsSceneGoesMeanwhile) {

@@ -11,6 +11,12 @@ using Wrapper = HotFixRuntimeWrapper;
 
 class PackageScript : public PackageTest {
 protected:
+    /// A test's hooks may hold its locals.
+    ~PackageScript() override {
+        Wrapper::registerCrossBindingAdaptorCallback = Wrapper::clrBindingsInitializeCallback =
+            Wrapper::clrManualBindingsInitializeCallback = Wrapper::delegateHelperRegisterCallback = {};
+    }
+
     static bool LoadScript(std::string_view source) {
         bool isLoaded = false;
         Wrapper::LoadHotFixAssembly(source, {}, [&] { isLoaded = true; });

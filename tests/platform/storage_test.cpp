@@ -94,6 +94,7 @@ TEST_F(Storage, AFramesChangesReachTheDiskInOneWriteAtItsEnd) {
     StoredSettings::DeleteKey("absent");
     services->EndFrame();
     EXPECT_EQ(writes, 1);
+    Files::writeGate = {};
 }
 
 TEST_F(Storage, SettingsKeepTheirTypesOverARestartWhateverTheyHold) {

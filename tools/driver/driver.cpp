@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "app/game_run.h"
@@ -37,6 +39,25 @@ std::string TextsInside(const Object& object) {
     }
     return joined;
 }
+
+/// Adds the faults of the running game to `kept`, but for those there already.
+void KeepFaults(std::vector<std::string>& kept) {
+    for (const std::string& fault : fc::Faults::All()) {
+        if (std::ranges::find(kept, fault) == kept.end()) kept.push_back(fault);
+    }
+}
+
+/// Keeps the faults of the running game on its way out of scope. Made after the game's run, it goes before the run
+/// does, also when quitting throws.
+class FaultKeeper {
+public:
+    explicit FaultKeeper(std::vector<std::string>& kept) : kept(kept) {}
+    FaultKeeper(const FaultKeeper&) = delete;
+    ~FaultKeeper() { KeepFaults(kept); }
+
+private:
+    std::vector<std::string>& kept;
+};
 
 /// The way that `target` must move to be as far within `view` as it can, and no further.
 Vec2 WayIntoView(const Rect& target, const Rect& view) {
@@ -143,7 +164,11 @@ void Driver::Shot(const std::filesystem::path& file) {
     offscreen->ReadPixels().Save(file);
 }
 
-const std::vector<std::string>& Driver::Faults() const { return fc::Faults::All(); }
+std::vector<std::string> Driver::Faults() const {
+    std::vector<std::string> faults = endedFaults;
+    KeepFaults(faults);
+    return faults;
+}
 
 void Driver::Tap(std::string_view path) {
     const Handle<Object> target = Find(path);
@@ -249,6 +274,7 @@ void Driver::Quit() {
     const std::unique_ptr<GameRun> ending = std::move(run);
     if (!ending) return;
     failure = Application::Get().failure;
+    const FaultKeeper keeper(endedFaults);
     ending->Quit();
 }
 

@@ -80,8 +80,8 @@ public:
     nlohmann::json Table(std::string_view file) const;
     /// Writes the frame as PNG. Nothing is drawn before the first one.
     void Shot(const std::filesystem::path& file);
-    /// What went wrong since the driver was made.
-    const std::vector<std::string>& Faults() const;
+    /// What went wrong since the driver was made, in the runs that have ended too.
+    std::vector<std::string> Faults() const;
 
     // ---- Acting. Each runs the few frames that it takes.
 
@@ -124,6 +124,8 @@ private:
     platform::Viewport viewport;
     std::unique_ptr<GameRun> run;
     std::unique_ptr<platform::Offscreen> offscreen;
+    /// A run's engine takes its faults with it, so those of the runs that have ended are kept here.
+    std::vector<std::string> endedFaults;
     std::string failure;
     bool hasFocus = true;
 };

@@ -55,4 +55,6 @@ const AdConfig* AdConfig::Instance(MarketPlatform market) {
     return &loaded.emplace(Read(path));
 }
 
+void AdConfig::Forget() { loaded.reset(); }
+
 }  // namespace fc::framework

@@ -14,6 +14,8 @@ std::string NameOf(AdsPlatform platform);
 struct AdConfig {
     /// The first one that loads is kept, and is the answer for any market from then on. Null while there is none.
     static const AdConfig* Instance(MarketPlatform market = MarketPlatform::None);
+    /// Lets the next `Instance` read the build settings again, as a new run of the game must.
+    static void Forget();
 
     AdsPlatform adsPlatform = AdsPlatform::Upsdk;
     std::string appId;

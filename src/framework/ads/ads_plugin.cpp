@@ -2,23 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/native_class.h"
-
 namespace fc::framework {
 namespace {
 
 using Json = nlohmann::json;
 
-class BrennicAdsManager : public NativeClass {
-public:
-    BrennicAdsManager() : NativeClass(platform::kAdPluginClass) {}
-};
-
-std::optional<BrennicAdsManager> manager;
 Handle<BrennicAdsReceiver> receiver;
 
 void Call(std::string_view method, const platform::NativeObject::Arguments& arguments = {}) {
-    if (manager) manager->Call(method, arguments);
+    if (receiver) receiver->manager.Call(method, arguments);
 }
 
 /// A copy, because the callback may replace itself.
@@ -41,7 +33,6 @@ void BrennicAdsSDK::Init(AdsPlatform platform, const std::string& appId) {
         receiver = Object::Create(std::string(platform::kAdReceiverObject)).Add<BrennicAdsReceiver>();
         receiver->Self().KeepAcrossScenes();
     }
-    if (!manager) manager.emplace();
     Call("init", {NameOf(platform), appId});
 }
 
@@ -53,12 +44,12 @@ void BrennicAdsSDK::ShowSplashAd(const std::string& splashId, const std::string&
 void BrennicAdsSDK::ShowRewardAd(const std::string& placementId) {
     Call("showRewardAd", {placementId});
     // Placements are build settings, which stay out of the log.
-    if (manager) LogInfo("s_BrennicAdsManager ShowRewardAd");
+    if (receiver) LogInfo("s_BrennicAdsManager ShowRewardAd");
 }
 
 void BrennicAdsSDK::ShowInterstitialAd(const std::string& placementId) {
     Call("showInterstitialAd", {placementId});
-    if (manager) LogInfo("s_BrennicAdsManager ShowInterstitialAd");
+    if (receiver) LogInfo("s_BrennicAdsManager ShowInterstitialAd");
 }
 
 void BrennicAdsSDK::ShowBanner(const std::string& placementId, int width, int height, BannerLayout layout) {

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/ads/ad_config.h"
-#include "platform/phone/phone.h"
+#include "framework/native_class.h"
 
 namespace fc::framework {
 
@@ -31,12 +31,16 @@ public:
     static void ShowFullScreenVideo(const std::string& placementId, Orientation orientation);
 };
 
+/// Made by `Init` on an object kept across scenes, which ends with the run of the game. It holds the plugin's class
+/// too, so that the operations do nothing again until the next run's `Init`.
 class BrennicAdsReceiver : public Component, public platform::NativeMessageReceiver {
 public:
     /// Takes {"methodName": ..., "paramList": [...]}. A reply with no parameters triggers nothing.
     static void OnJavaCallback(const std::string& message);
 
     void OnNativeMessage(std::string_view method, const std::string& message) override;
+
+    const NativeClass manager{platform::kAdPluginClass};
 };
 
 }  // namespace fc::framework

@@ -61,16 +61,19 @@ class Listener : public AdNetwork::VideoListener {
     bool mayRetry = true;
 };
 
-std::optional<Listener> listener;
+/// It lives as long as the process, because a network may keep it from one run of the game to the next.
+Listener listener;
+/// The network of this run has the listener and the placement settings.
+bool isSetUp = false;
 
 }  // namespace
 
 void RewardVideoAgent::LoadVideo(const std::string& placementId, bool showWhenLoaded) {
     requestedPlacement = placementId;
-    if (!listener) {
+    if (!std::exchange(isSetUp, true)) {
         // The placement is a build setting, which stays out of the log.
         LogInfo("Rewarded video placement set up");
-        Network().SetVideoListener(listener.emplace());
+        Network().SetVideoListener(listener);
         Network().SetPlacementSettings(placementId, PlacementSettings());
     }
     Network().LoadVideo(placementId, {{"age", "22"}, {"sex", "lady"}, {"rv", "1"}});
@@ -89,5 +92,13 @@ void RewardVideoAgent::ShowVideo() {
 }
 
 void RewardVideoAgent::CleanAd() { LogInfo("Rewarded video clean"); }
+
+void RewardVideoAgent::Reset() {
+    requestedPlacement.reset();
+    willShowAd = false;
+    rewardCallBack = {};
+    listener = {};
+    isSetUp = false;
+}
 
 }  // namespace fc::framework

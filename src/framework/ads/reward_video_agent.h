@@ -14,6 +14,8 @@ public:
     static bool IsReady();
     static void ShowVideo();
     static void CleanAd();
+    /// Forgets the last run's placement and callback, and hands the listener to the network of this run anew.
+    static void Reset();
 
     static inline Action rewardCallBack;
 };

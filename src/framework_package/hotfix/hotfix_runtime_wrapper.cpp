@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/engine.h"
 #include "framework_package/hotfix/script_library.h"
 
 namespace fc::package {
 
 void HotFixRuntimeWrapper::LoadHotFixAssembly(std::string_view assembly, std::string_view, const Action& complete) {
+    EndWithTheRun();
     appDomain = std::make_shared<ScriptDomain>();
     try {
         appDomain->LoadAssembly(assembly);
@@ -37,6 +39,15 @@ const Types& HotFixRuntimeWrapper::GetHotfixTypes() {
     if (hotfixTypeList) return *hotfixTypeList;
     if (!appDomain) throw std::runtime_error("No hot-update assembly has been loaded.");
     return hotfixTypeList.emplace(appDomain->LoadedTypes());
+}
+
+void HotFixRuntimeWrapper::EndWithTheRun() {
+    if (std::exchange(endsWithTheRun, true)) return;
+    Engine::AtEnd([] {
+        Close();
+        hotfixTypeList.reset();
+        endsWithTheRun = false;
+    });
 }
 
 }  // namespace fc::package

@@ -27,7 +27,7 @@ public:
     static inline DomainAction clrManualBindingsInitializeCallback;
     static inline DomainAction delegateHelperRegisterCallback;
 
-    /// Null before the first load and after `Close`.
+    /// Null before the first load and after `Close`. The domain outlives the scene, but not the run of the game.
     static const std::shared_ptr<ScriptDomain>& AppDomain() { return appDomain; }
 
     /// Makes a new domain and runs the source in it. A failure is logged and leaves the domain without the script's
@@ -37,12 +37,17 @@ public:
     static void InitializeInterpreter();
     static void Close();
 
-    /// The domain's classes at the first call, even after another load. That call throws when there is no domain.
+    /// The domain's classes at the first call of the run, even after another load. That call throws when there is no
+    /// domain.
     static const Types& GetHotfixTypes();
 
 private:
+    /// Has the domain closed and its classes forgotten when the run ends.
+    static void EndWithTheRun();
+
     static inline std::shared_ptr<ScriptDomain> appDomain;
     static inline std::optional<Types> hotfixTypeList;
+    static inline bool endsWithTheRun = false;
 };
 
 }  // namespace fc::package
