@@ -6,6 +6,9 @@
 
 namespace fc::platform {
 
+/// The SDL video driver that draws with no window on screen.
+inline constexpr char kOffscreenDriver[] = "offscreen";
+
 struct Display {
     /// The video subsystem must be running. Throws when no window can be opened.
     Display(const char* title, PixelSize size, Uint32 flags);

@@ -62,6 +62,13 @@ Touch::Phase PhaseOf(const SDL_TouchFingerEvent& event) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<PixelSize> size) {
+    // Drawing off screen keeps its driver loaded, and a window opened on that one would never be seen. The game opens
+    // its window before it draws off screen; a test that did the other first gives that driver up here.
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (driver && std::string_view(driver) == kOffscreenDriver) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     SetHints();
     video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!*video) ThrowSdlError("Cannot open a window, as there is no display");
