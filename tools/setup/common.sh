@@ -58,18 +58,25 @@ run_tests() {
         ctest --test-dir "$root/$1" --parallel "$(job_count)" --output-on-failure --no-tests=error "${@:2}"
 }
 
-# run_whole FOLDER: every test program of the build once as a whole, its tests in an order drawn anew, side by side.
-# ctest gives each test a process of its own; this shows that none leans on that. Each program's seed is printed, and
-# the output of one that fails, so that the order can be run again: PROGRAM --gtest_shuffle --gtest_random_seed=SEED.
+# run_whole FOLDER [PROGRAM...]: each test program of the build (or those named) once as a whole, its tests in an order
+# drawn anew, side by side. ctest gives each test a process of its own; this shows that none leans on that. Each
+# program's seed is printed, and the output of one that fails, so that the order can be run again: PROGRAM
+# --gtest_shuffle --gtest_random_seed=SEED. The display is kept only where FOURCANDLES_TEST_DISPLAY asks for a real one.
 run_whole() {
-    local logs program name seed failed=()
+    local logs program name seed failed=() programs=() hide=(-u DISPLAY -u WAYLAND_DISPLAY)
     logs=$(mktemp -d)
     declare -A seeds=() jobs=()
-    for program in "$root/$1"/*_tests; do
+    if (($# > 1)); then
+        for name in "${@:2}"; do programs+=("$root/$1/$name"); done
+    else
+        programs=("$root/$1"/*_tests)
+    fi
+    [[ -n ${FOURCANDLES_TEST_DISPLAY:-} ]] && hide=()
+    for program in "${programs[@]}"; do
         name=$(basename "$program")
         seed=$((RANDOM % 99999 + 1))
         seeds[$name]=$seed
-        env -u DISPLAY -u WAYLAND_DISPLAY "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name" 2>&1 &
+        env "${hide[@]}" "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name" 2>&1 &
         jobs[$name]=$!
     done
     for name in $(printf '%s\n' "${!jobs[@]}" | sort); do
