@@ -24,6 +24,9 @@ float topInset = 0;
 Engine::Engine(Devices devices) {
     currentDevices = devices;
     Application::Get() = {};
+    // A run starts with no faults, as a process does. Those of the run before stay listed until here, the faults of
+    // its end included, so that whoever ran it can still read them.
+    Faults::Clear();
 }
 
 Engine::~Engine() {
@@ -39,9 +42,6 @@ Engine::~Engine() {
     currentDevices = {};
     screenSize = Screen::kReferenceSize;
     topInset = 0;
-    // A later run in the same process starts as a process does: its log on, and no faults yet.
-    SetLogEnabled(true);
-    Faults::Clear();
 }
 
 void Engine::Step(float seconds) {

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "engine/base/log.h"
 #include "platform/net/http.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
@@ -26,6 +27,9 @@ Services::~Services() {
     Faults::Contain(StoredSettings::Flush);
     Http::Close();
     Files::Close();
+    // The run is over, to its last line in the log. A later run in the same process starts as a process does, with the
+    // log on until its build settings say otherwise.
+    SetLogEnabled(true);
 }
 
 void Services::BeginFrame() {

@@ -172,9 +172,11 @@ TEST_F(DriverTest, QuittingBlursFirstAndWhatItSavesIsThereAfterARestart) {
 
 TEST_F(DriverTest, AFaultStaysListedOnceItsRunHasEnded) {
     Faults::Report("the cauldron cracked");
+    // Also one that comes as the run is taken down.
+    Engine::AtEnd([] { Faults::Report("the lid fell"); });
     Do("restart");
     Do("quit");
-    EXPECT_EQ(Ask("faults")["faults"], json::array({"the cauldron cracked"}));
+    EXPECT_EQ(Ask("faults")["faults"], json::array({"the cauldron cracked", "the lid fell"}));
     driver.reset();
 }
 

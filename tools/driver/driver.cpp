@@ -47,8 +47,8 @@ void KeepFaults(std::vector<std::string>& kept) {
     }
 }
 
-/// Keeps the faults of the running game on its way out of scope. Made after the game's run, it goes before the run
-/// does, also when quitting throws.
+/// Keeps the faults of a game that ends on its way out of scope. Made before the game's run goes, it goes after it,
+/// also when quitting throws, and so keeps the faults of the run's end too: the list holds them until the next run.
 class FaultKeeper {
 public:
     explicit FaultKeeper(std::vector<std::string>& kept) : kept(kept) {}
@@ -271,10 +271,10 @@ void Driver::Blur() {
 
 void Driver::Quit() {
     offscreen.reset();
-    const std::unique_ptr<GameRun> ending = std::move(run);
-    if (!ending) return;
-    failure = Application::Get().failure;
+    if (!run) return;
     const FaultKeeper keeper(endedFaults);
+    const std::unique_ptr<GameRun> ending = std::move(run);
+    failure = Application::Get().failure;
     ending->Quit();
 }
 

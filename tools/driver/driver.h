@@ -124,7 +124,7 @@ private:
     platform::Viewport viewport;
     std::unique_ptr<GameRun> run;
     std::unique_ptr<platform::Offscreen> offscreen;
-    /// A run's engine takes its faults with it, so those of the runs that have ended are kept here.
+    /// The next run's engine starts with no faults, so those of the runs that have ended are kept here.
     std::vector<std::string> endedFaults;
     std::string failure;
     bool hasFocus = true;
