@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "platform/storage/files.h"
+#include "support/environment_variable.h"
 #include "support/temp_folder.h"
 
 namespace fc::platform {
@@ -21,8 +22,6 @@ protected:
     MixerTest() {
         folder.Write("settings/build.json", "{}");
         services.emplace(Services::Options{folder.Path() / "saves", {}, folder.Path()});
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", mix.c_str(), 1);
     }
 
     /// A second of that level, which claims to last `seconds`.
@@ -49,6 +48,8 @@ protected:
 
     TempFolder folder;
     Path mix = folder.Path() / "mix.raw";
+    EnvironmentVariable audioDriver{"SDL_AUDIODRIVER", "disk"};
+    EnvironmentVariable mixFile{"SDL_DISKAUDIOFILE", mix.c_str()};
     std::optional<Services> services;
 };
 
@@ -90,7 +91,7 @@ TEST_F(MixerTest, DecodedEffectsAreLetGoOnlyOnceTheyAreSilent) {
 }
 
 TEST_F(MixerTest, WithNoDeviceThereIsNoOutput) {
-    setenv("SDL_AUDIODRIVER", "none at all", 1);
+    audioDriver.Set("none at all");
     EXPECT_EQ(OpenMixer(), nullptr);
 }
 

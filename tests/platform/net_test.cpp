@@ -6,6 +6,7 @@
 #include "platform/net/http.h"
 #include "platform/services.h"
 #include "platform/storage/files.h"
+#include "support/environment_variable.h"
 #include "support/temp_folder.h"
 #include "support/test_server.h"
 
@@ -59,7 +60,7 @@ TEST_F(Net, EveryKindOfTroubleEndsAsAFailure) {
 TEST_F(Net, OnlyWebAddressesAreOpenedAndNoShellReadsThem) {
     const Path opener = folder.Write("xdg-open", "#!/bin/sh\nprintf %s \"$*\" >> \"$0.got\"\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    setenv("PATH", folder.Path().c_str(), 1);
+    const EnvironmentVariable path("PATH", folder.Path().c_str());
 
     for (const char* url : {"", "file:///etc/passwd", "--help", "http://a b"}) EXPECT_FALSE(OpenUrl(url)) << url;
     const std::string url = "https://example.invalid/$(id);`id`&a='b'";

@@ -8,6 +8,7 @@
 #include "platform/video/offscreen.h"
 #include "platform/video/redraw_rule.h"
 #include "platform/video/texture_store.h"
+#include "support/environment_variable.h"
 #include "support/temp_folder.h"
 
 namespace fc::platform {
@@ -68,7 +69,6 @@ TEST(RedrawRule, MotionBehindAStillWindowComesToRestButNoOtherDoes) {
 class RendererTest : public testing::TestWithParam<const char*> {
 protected:
     RendererTest() {
-        setenv("SDL_RENDER_DRIVER", GetParam(), 1);
         screen.emplace(kScreen);
         folder.Write("settings/build.json", "{}");
         services.emplace(Services::Options{folder.Path() / "saves", {}, folder.Path()});
@@ -90,6 +90,7 @@ protected:
         return screen->ReadPixels();
     }
 
+    EnvironmentVariable renderDriver{"SDL_RENDER_DRIVER", GetParam()};
     TempFolder folder;
     std::optional<Services> services;
     std::optional<Offscreen> screen;

@@ -262,6 +262,8 @@ void Files::Close() {
     batch.clear();
     RemoveMadeFolders();
     failingFiles.clear();
+    // A test's gate belongs to the run that it was set for.
+    writeGate = nullptr;
     isInFrame = isBatching = false;
     framesUntilRetry = 0;
     queuedReads.clear();
