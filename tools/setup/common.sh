@@ -74,9 +74,10 @@ run_whole() {
     [[ -n ${FOURCANDLES_TEST_DISPLAY:-} ]] && hide=()
     for program in "${programs[@]}"; do
         name=$(basename "$program")
-        seed=$((RANDOM % 99999 + 1))
+        seed=$(((RANDOM * 32768 + RANDOM) % 99999 + 1))
         seeds[$name]=$seed
-        env "${hide[@]}" "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name" 2>&1 &
+        # As long as ctest gives one test, so that a program that hangs fails rather than stalls.
+        timeout 900 env "${hide[@]}" "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name" 2>&1 &
         jobs[$name]=$!
     done
     for name in $(printf '%s\n' "${!jobs[@]}" | sort); do
