@@ -2,7 +2,6 @@
 
 #include "engine/addressed_assets.h"
 #include "engine/base/faults.h"
-#include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/resources.h"
 #include "engine/scene/scene.h"

@@ -147,4 +147,9 @@ std::optional<Color> ParseColor(std::string_view text) {
     return Color::Bytes(*bits >> 24, *bits >> 16 & 0xFF, *bits >> 8 & 0xFF, *bits & 0xFF);
 }
 
+std::string_view WithoutErrorCode(std::string_view message) {
+    const size_t start = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
+    return start == std::string_view::npos ? message : message.substr(start + 2);
+}
+
 }  // namespace fc

@@ -25,6 +25,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::vector<std::string_view> Split(std::string_view text, char separator);
 /// The pieces between runs of white space.
 std::vector<std::string_view> Words(std::string_view text);
+/// A library's error text without the code in brackets that opens it: "[json.exception.parse_error.101] parse error at
+/// line 2 ..." gives "parse error at line 2 ...".
+std::string_view WithoutErrorCode(std::string_view message);
 
 /// The whole text, give or take surrounding space and a "+", must be the number; the decimal mark is always ".".
 std::optional<int> ParseInt(std::string_view text);

@@ -24,14 +24,6 @@ const Json& At(std::string_view key) {
     return *value;
 }
 
-/// The reader's own words say where the text breaks: "parse error at line 2, column 1: syntax error ...", or what
-/// it cannot hold: "number overflow parsing '1e999'".
-std::string WhereItBreaks(const Json::exception& error) {
-    const std::string_view message = error.what();
-    const size_t start = message.find("] ");
-    return std::string(start == std::string_view::npos ? message : message.substr(start + 2));
-}
-
 void OverlayFile(const Path& file) {
     const auto text = Files::Read(file);
     if (!text) throw std::runtime_error("Cannot read " + file.string());
@@ -40,7 +32,9 @@ void OverlayFile(const Path& file) {
     try {
         std::ignore = Json::parse(*text);
     } catch (const Json::exception& error) {
-        throw std::runtime_error(file.string() + " is not valid JSON: " + WhereItBreaks(error));
+        // The reader's own words say where the text breaks, "parse error at line 2, column 1: syntax error ...", or
+        // what it cannot hold, "number overflow parsing '1e999'".
+        throw std::runtime_error(file.string() + " is not valid JSON: " + std::string(WithoutErrorCode(error.what())));
     }
     throw std::runtime_error(file.string() + " is not a JSON object");
 }

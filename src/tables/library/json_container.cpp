@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 #include "tables/library/config_container.h"
 
 namespace fc {
@@ -106,17 +107,10 @@ private:
     bool hasReadField = false;
 };
 
-/// The reader's own words, which open with a code such as "[json.exception.type_error.302] ", without it.
-std::string_view Explanation(const Json::exception& error) {
-    const std::string_view message = error.what();
-    const size_t start = message.find("] ");
-    return start == std::string_view::npos ? message : message.substr(start + 2);
-}
-
 /// Why the text does not parse, in words fit for the log.
 std::string WhyNotJson(const Json::parse_error& error) {
     // "parse error at line 2, column 1: syntax error while parsing ..." names the place before the colon.
-    const std::string_view explanation = Explanation(error);
+    const std::string_view explanation = WithoutErrorCode(error.what());
     const size_t place = explanation.find("line ");
     if (place == std::string_view::npos) return "it is not JSON";
     return fmt::format("it is not JSON (it breaks at {})",
@@ -137,7 +131,7 @@ bool EngineJsonContainer::LoadConfig(const std::string& path, const ReadTable& r
     } catch (const Json::parse_error& error) {
         throw TableFormatError(WhyNotJson(error));
     } catch (const Json::exception& error) {
-        throw TableFormatError(fmt::format("it does not hold this table ({})", Explanation(error)));
+        throw TableFormatError(fmt::format("it does not hold this table ({})", WithoutErrorCode(error.what())));
     }
     return true;
 }
