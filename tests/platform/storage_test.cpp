@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/base/log.h"
@@ -168,6 +170,55 @@ TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {
     EXPECT_THAT([&] { Services second({file}); }, ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
     Restart();
     EXPECT_EQ(StoredSettings::GetInt("fst"), 3);
+}
+
+/// Each entry under the folder, links not followed, with a file's bytes and a link's target. None when it is gone.
+std::map<Path, std::string> EntriesUnder(const Path& top) {
+    std::map<Path, std::string> entries;
+    std::error_code gone;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(top, gone)) {
+        if (entry.is_symlink()) {
+            entries[entry.path()] = "link to " + std::filesystem::read_symlink(entry).string();
+        } else {
+            entries[entry.path()] = entry.is_directory() ? "folder" : Files::Read(entry.path()).value();
+        }
+    }
+    return entries;
+}
+
+TEST_F(Storage, TheCloseTakesAwayOnlyTheEmptyFoldersThatTheRunMade) {
+    namespace fs = std::filesystem;
+    services.reset();
+    const Path made = folder.Path() / "rf/a/b";
+    const TempFolder elsewhere;
+    // What stands in the innermost folder's place at the close. Only the folder itself, still empty, goes.
+    const std::function<void()> standIns[] = {
+        [&] {
+            fs::remove(made);
+            folder.Write("rf/a/b", "text");
+        },
+        [&] {
+            fs::remove(made);
+            fs::create_directory_symlink(elsewhere.Path(), made);
+        },
+        [&] {
+            fs::remove(made);
+            fs::create_symlink("nowhere", made);
+        },
+        [&] { folder.Write("rf/a/b/note", "text"); },
+    };
+    for (const auto& standIn : standIns) {
+        services.emplace(Services::Options{made});
+        standIn();
+        const auto placed = EntriesUnder(folder.Path() / "rf");
+        services.reset();
+        EXPECT_EQ(EntriesUnder(folder.Path() / "rf"), placed);
+        fs::remove_all(folder.Path() / "rf");
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+    services.emplace(Services::Options{made});
+    services.reset();
+    EXPECT_FALSE(fs::exists(folder.Path() / "rf"));
 }
 
 TEST_F(Storage, TheConfigFileIsLaidOverTheBuildSettings) {

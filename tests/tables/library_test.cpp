@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/base/strings.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
@@ -132,12 +134,37 @@ TEST_F(Library, ValuesThatJsonCannotHoldDoNotSpoilTheSave) {
 TEST_F(Library, BothContainersBringBackEveryKindOfMember) {
     const std::string file = folder.Path() / "sample";
     for (const auto files : {JsonFiles, ProtobufFiles}) {
-        ASSERT_TRUE(files().SaveToDisk(file, EveryKindOfMember()));
-        const SupportsConfig loaded = files().LoadConfig<SupportsConfig>(file).value();
-        EXPECT_EQ(AsJson(loaded), AsJson(EveryKindOfMember()));
+        // A table with no rows is the empty message, stored in no bytes at all, and is still a table.
+        for (const SupportsConfig& table : {EveryKindOfMember(), SupportsConfig()}) {
+            ASSERT_TRUE(files().SaveToDisk(file, table));
+            const std::optional<SupportsConfig> loaded = files().LoadConfig<SupportsConfig>(file);
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(AsJson(*loaded), AsJson(table));
+        }
         EXPECT_TRUE(files().DeleteFromDisk(file));
         EXPECT_FALSE(files().LoadConfig<SupportsConfig>(file));
     }
+}
+
+TEST_F(Library, BothContainersRefuseAFileThatIsThereButCannotBeRead) {
+    namespace fs = std::filesystem;
+    const fs::path file = folder.Path() / "sample";
+    const TempFolder elsewhere;
+    // As root every file reads, so a folder in the file's place, or a link to one, stands for an unreadable file.
+    const std::function<void()> standIns[] = {
+        [&] { fs::create_directory(file); },
+        [&] { fs::create_directory_symlink(elsewhere.Path(), file); },
+    };
+    for (const auto files : {JsonFiles, ProtobufFiles}) {
+        for (const auto& standIn : standIns) {
+            standIn();
+            EXPECT_THAT([&] { files().LoadConfig<SupportsConfig>(file); },
+                        testing::ThrowsMessage<TableFormatError>(testing::HasSubstr("it is a folder, not a file")));
+            EXPECT_TRUE(fs::is_directory(file));
+            fs::remove(file);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
 }
 
 TEST_F(Library, ProtobufUsesTheStandardWireFormAndRejectsDamage) {

@@ -102,11 +102,11 @@ std::error_code MakeFolders(const Path& folder) {
     return error;
 }
 
-/// Takes away the folders that `Open` made, innermost first, unless something is in them.
+/// Takes away the folders that `Open` made, innermost first, while each is still an empty folder. Whatever stands in
+/// one's place now, a file or a link, is not the run's to remove, and keeps the folders above it too.
 void RemoveMadeFolders() {
     for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder) {
-        std::error_code error;
-        if (!fs::remove(*folder, error)) break;
+        if (rmdir(folder->c_str()) != 0) break;
     }
     madeFolders.clear();
 }

@@ -18,16 +18,18 @@ bool IsStoredEnciphered(const std::string& file) {
 
 }  // namespace
 
+std::optional<std::string> ConfigContainerBase::ReadStored(const std::string& file) {
+    std::optional<std::string> stored = Files::Read(file);
+    if (stored || !Files::Exists(file)) return stored;
+    throw TableFormatError(std::filesystem::is_directory(file) ? "it is a folder, not a file" : "it cannot be read");
+}
+
 bool ConfigContainerBase::LoadText(const std::string& path, std::string& text) {
     const std::string file = PathMapping::GetInstance().DecodePath(path);
-    std::optional<std::string> stored = Files::Read(file);
-    if (!stored && !Files::Exists(file)) {
+    std::optional<std::string> stored = ReadStored(file);
+    if (!stored) {
         LogInfo("Map Can't Find {} ", file);
         return false;
-    }
-    if (!stored) {
-        throw TableFormatError(std::filesystem::is_directory(file) ? "it is a folder, not a file"
-                                                                   : "it cannot be read");
     }
     if (stored->empty()) throw TableFormatError("it is empty");
     std::optional<std::string> deciphered = IsStoredEnciphered(file) ? SKPTool::Decrypt(*stored) : std::nullopt;

@@ -41,6 +41,11 @@ public:
 
     /// Reads a file over the next frames into its own copy of `text`, so all that comes of it is the logged error.
     static Routine ConfigCor(std::string path, std::string text);
+
+protected:
+    /// The file's bytes as they are, or none when there is no file. Throws `TableFormatError` for one that is there
+    /// but cannot be read, so that it is never taken for a new file and written over.
+    static std::optional<std::string> ReadStored(const std::string& file);
 };
 
 /// Pretty-printed JSON: one object whose members are the record's fields.

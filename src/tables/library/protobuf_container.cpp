@@ -102,8 +102,8 @@ private:
 }  // namespace
 
 bool ProtobufContainer::LoadConfig(const std::string& path, const ReadTable& read) {
-    const std::optional<std::string> bytes = platform::Files::Read(PathMapping::GetInstance().DecodePath(path));
-    if (!bytes || bytes->empty()) return false;
+    const std::optional<std::string> bytes = ReadStored(PathMapping::GetInstance().DecodePath(path));
+    if (!bytes) return false;
 
     // As the one field of an envelope, the table is read like any record inside it.
     std::string envelope;
