@@ -70,6 +70,30 @@ TEST_F(Storage, AKillLeavesTheWholeOldOrTheWholeNewFile) {
     }
 }
 
+TEST_F(Storage, AFileThatCannotBeExaminedCountsAsThereButANameTooLongForTheFileSystemDoesNot) {
+    const Path loop = folder.Path() / "loop";
+    std::filesystem::create_symlink(loop, loop);
+    const struct {
+        Path file;
+        bool exists;
+        std::errc error;
+    } cases[] = {
+        {loop, true, std::errc::too_many_symbolic_link_levels},
+        {folder.Path(), true, std::errc::is_a_directory},
+        {folder.Path() / "missing", false, std::errc::no_such_file_or_directory},
+        {folder.Path() / std::string(300, 'a'), false, std::errc::filename_too_long},
+    };
+    for (const auto& [file, exists, reason] : cases) {
+        EXPECT_EQ(Files::Exists(file), exists) << file;
+        std::error_code error = std::make_error_code(std::errc::io_error);
+        EXPECT_EQ(Files::Read(file, error), std::nullopt) << file;
+        EXPECT_EQ(error, reason) << file;
+    }
+    std::error_code error = std::make_error_code(std::errc::io_error);
+    EXPECT_EQ(Files::Read(folder.Write("there", "text"), error), "text");
+    EXPECT_FALSE(error);
+}
+
 TEST_F(Storage, AsynchronousReadsCompleteAtTheStartOfTheNextFrame) {
     const auto present = Files::ReadAsync(folder.Write("a", "text"));
     const auto missing = Files::ReadAsync(folder.Path() / "b");

@@ -124,30 +124,77 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows
     };
     LogCapture log;
 
-    // A name that is not a plain file name could write anywhere.
+    // A name that is not a plain file name could write anywhere, and one with a line feed or a carriage return would
+    // break the log's lines; the log shows such a name escaped.
     const TempFolder elsewhere;
     const long writableBefore = entries(writable);
     const std::string beside = writable.filename().string() + "-beside";
-    for (const std::string& name : {"../" + beside, (elsewhere.Path() / "outside").string(), std::string(".."),
-                                    std::string("inner/table"), std::string()}) {
+    for (const std::string& name :
+         {"../" + beside, (elsewhere.Path() / "outside").string(), std::string(".."), std::string("inner/table"),
+          std::string(), std::string("a\nb"), std::string("a\rb")}) {
         data.SCreateOrInsertLine(name, {.id = 1, .name = "甲"});
         data.MCreateOrInsertLine(name, {});
-        EXPECT_THAT(log.Take(), HasSubstr("is not the plain name of a table file")) << name;
+        const std::string lines = log.Take();
+        EXPECT_THAT(lines, HasSubstr("is not the plain name of a table file")) << name;
+        EXPECT_EQ(std::ranges::count(lines, '\n'), 2) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(writable.parent_path() / (beside + ".csv")));
     EXPECT_EQ(entries(writable), writableBefore);
     EXPECT_EQ(entries(elsewhere.Path()), 0);
 
-    // The format has no quoting: a field with a line feed or a "|" would make rows or columns of its own.
+    // The format has no quoting: a field with a line feed or a "|" would make rows or columns of its own, a carriage
+    // return would end the line for some readers and a NUL the text for others. The log names the column only.
     const std::string rows =
         "id|imgid|age|homeplace|name|vocationId|level|hobby|averseness|rarity|wages\n1|0|0||甲|0|0||||0\n";
     std::ofstream(writable / "staff.csv", std::ios::binary) << rows;
-    for (const SorcererConf& row :
-         {SorcererConf{.name = "乙\n2"}, SorcererConf{.hobby = "a|b"}, SorcererConf{.rarity = "稀有\n"}}) {
+    const std::pair<SorcererConf, std::string_view> unfitRows[] = {
+        {{.name = "乙\n2"}, "name holds a line feed"},
+        {{.hobby = "a|b"}, "hobby holds a \"|\""},
+        {{.rarity = "稀有\n"}, "rarity holds a line feed"},
+        {{.homeplace = "乙\r"}, "homeplace holds a carriage return"},
+        {{.averseness = std::string("a\0b", 3)}, "averseness holds a NUL"},
+    };
+    for (const auto& [row, line] : unfitRows) {
         data.SCreateOrInsertLine("staff", row);
-        EXPECT_THAT(log.Take(), testing::ContainsRegex("staff.csv: the field [a-z]+ holds a line feed or a \"\\|\""));
+        EXPECT_EQ(log.Take(), fmt::format("staff.csv: the field {}, so the row is not written\n", line));
     }
     EXPECT_EQ(platform::Files::Read(writable / "staff.csv"), rows);
+
+    // A table without its header keeps its first line as a row, and a row that is not there changes nothing.
+    struct Removal {
+        std::string_view before;
+        int row;
+        std::string after;
+    };
+    const std::string header = "id|imgid|age|homeplace|name|vocationId|level|hobby|averseness|rarity|wages\n";
+    const platform::Path staff = writable / "sorcerer.csv";
+    const Removal removals[] = {
+        {"1|甲\n2|乙\n", 1, header + "2|乙\n"},
+        {"1|甲\n2|乙", 2, header + "1|甲\n"},
+        {"1|甲", 1, header},
+        {"id|imgId|age\n1|甲\n", 2, "id|imgId|age\n1|甲\n"},
+        {"1|甲\n", 0, "1|甲\n"},
+    };
+    for (const Removal& removal : removals) {
+        std::ofstream(staff, std::ios::binary) << removal.before;
+        data.RemoveOneLine(removal.row);
+        EXPECT_EQ(platform::Files::Read(staff), removal.after) << removal.before;
+        EXPECT_EQ(log.Take(),
+                  removal.after == removal.before
+                      ? fmt::format("{} has no row {}, so it is left as it is\n", staff.string(), removal.row)
+                      : "")
+            << removal.before;
+    }
+    std::filesystem::remove(staff);
+
+    // A name too long for the file system names no table that is there, and the file layer says why it is not written.
+    const std::string tooLong(300, 'a');
+    const std::string alsoTooLong(300, 'b');
+    data.SCreateOrInsertLine(tooLong, {.id = 1});
+    data.MCreateOrInsertLine(alsoTooLong, {});
+    EXPECT_EQ(log.Take(), fmt::format("Cannot write {0}/{1}.csv: File name too long\n"
+                                      "Cannot write {0}/{2}.csv: File name too long\n",
+                                      writable.string(), tooLong, alsoTooLong));
 
     // A table that is there but cannot be read (here a link to a folder, which reads as an input error) keeps its
     // rows: nothing takes it for a missing one and writes a new table over it.
@@ -155,9 +202,31 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows
     std::filesystem::create_directory_symlink(unreadable.Path(), writable / "sorcerer.csv");
     data.SCreateOrInsertLine("sorcerer", {.id = 1, .name = "甲"});
     data.RemoveOneLine(1);
-    EXPECT_THAT(log.Take(), testing::AllOf(HasSubstr("sorcerer.csv is there but cannot be read"),
+    EXPECT_THAT(log.Take(), testing::AllOf(HasSubstr("sorcerer.csv is there but cannot be read (Is a directory), so "
+                                                     "it is left as it is"),
                                            testing::Not(HasSubstr("木有可删数据啦~"))));
     EXPECT_TRUE(std::filesystem::is_symlink(writable / "sorcerer.csv"));
+}
+
+TEST_F(PrototypeCore, TheUpkeepOfTableFilesOnAFullDiskSaysOnceForEachFileThatItCannotBeWritten) {
+    StartInWorkshop();
+    DataManager& data = DataManager::Instance();
+    const platform::Path writable = platform::Files::WritableFolder();
+    folder.Write("sorcerer.csv", "1|甲\n2|乙\n");
+    LogCapture log;
+    platform::Files::writeGate = [](const platform::Path&) { return false; };
+    for (int call = 0; call < 3; ++call) {
+        data.SCreateOrInsertLine("staff", {.id = 1, .name = "甲"});
+        data.RemoveOneLine(1);
+        data.MCreateOrInsertLine("monsters", {});
+    }
+    platform::Files::writeGate = {};
+    std::string lines;
+    for (const char* name : {"staff.csv", "sorcerer.csv", "monsters.csv"}) {
+        lines += fmt::format("Cannot write {}: No space left on device\n", (writable / name).string());
+    }
+    EXPECT_EQ(log.Take(), lines);
+    EXPECT_EQ(platform::Files::Read(writable / "sorcerer.csv"), "1|甲\n2|乙\n");
 }
 
 TEST(PrototypeHub, DeliversInOrderToThoseWhoStillLive) {

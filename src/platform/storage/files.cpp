@@ -165,19 +165,31 @@ const Path& Files::ShippedFolder() {
 }
 
 bool Files::Exists(const Path& file) {
-    // A file that we cannot even examine counts as present, so that nobody takes it for new and overwrites it.
-    std::error_code ignored;
-    return batch.contains(file) || fs::status(file, ignored).type() != fs::file_type::not_found;
+    std::error_code error;
+    const fs::file_type type = fs::status(file, error).type();
+    return batch.contains(file) || (type != fs::file_type::not_found && error != std::errc::filename_too_long);
 }
 
 std::optional<std::string> Files::Read(const Path& file) {
+    std::error_code ignored;
+    return Read(file, ignored);
+}
+
+std::optional<std::string> Files::Read(const Path& file, std::error_code& error) {
+    error.clear();
     if (const auto waiting = batch.find(file); waiting != batch.end()) return waiting->second;
     const Descriptor input(file, O_RDONLY);
-    if (!input) return std::nullopt;
+    if (!input) {
+        error = LastError();
+        return std::nullopt;
+    }
     std::string bytes;
     char chunk[1 << 15];
     while (const ssize_t count = read(input.Number(), chunk, sizeof chunk)) {
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) {
+            error = LastError();
+            return std::nullopt;
+        }
         if (count > 0) bytes.append(chunk, count);
     }
     return bytes;

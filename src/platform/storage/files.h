@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/base/event.h"
 #include "platform/transfer.h"
@@ -21,9 +22,13 @@ public:
     /// `assets` beside the executable or, when installed, `../share/fourcandles`.
     static const Path& ShippedFolder();
 
+    /// Also true for a file that cannot be examined, so that nobody takes it for new and writes over it; false for a
+    /// name too long for the file system, which can name nothing there.
     static bool Exists(const Path& file);
     /// The whole file; nothing when it is missing or cannot be read.
     static std::optional<std::string> Read(const Path& file);
+    /// The same, and when there is nothing, `error` says why.
+    static std::optional<std::string> Read(const Path& file, std::error_code& error);
     /// Done at the start of the next frame, in the order asked, whatever the speed of the disk.
     static PendingTransfer ReadAsync(const Path& file);
 

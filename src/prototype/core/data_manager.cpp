@@ -76,13 +76,13 @@ Action Tracing(const DataManager::Rows& rows, Trace trace) {
 }
 
 /// The table of that name in the writable folder, or nothing, logged, for a name that is not a plain file name and so
-/// could lead out of it.
+/// could lead out of it, or that would break the lines of a log or a listing.
 std::optional<platform::Path> UpkeptTable(std::string_view fileName) {
-    constexpr std::string_view kNotInAName("/\0", 2);
+    constexpr std::string_view kNotInAName("/\0\n\r", 4);
     const bool isPlain = !fileName.empty() && fileName != "." && fileName != ".." &&
                          fileName.find_first_of(kNotInAName) == std::string_view::npos;
     if (!isPlain) {
-        LogError("\"{}\" is not the plain name of a table file, so nothing is written", fileName);
+        LogError("{:?} is not the plain name of a table file, so nothing is written", fileName);
         return std::nullopt;
     }
     return platform::Files::WritableFolder() / fmt::format("{}.csv", fileName);
@@ -92,8 +92,9 @@ std::optional<platform::Path> UpkeptTable(std::string_view fileName) {
 /// is never rewritten, since whatever was written in its place would lose its rows.
 std::optional<std::string> ReadUpkept(const platform::Path& file) {
     if (!platform::Files::Exists(file)) return std::string();
-    std::optional<std::string> text = platform::Files::Read(file);
-    if (!text) LogError("{} is there but cannot be read, so it is left as it is", file.string());
+    std::error_code error;
+    std::optional<std::string> text = platform::Files::Read(file, error);
+    if (!text) LogError("{} is there but cannot be read ({}), so it is left as it is", file.string(), error.message());
     return text;
 }
 
@@ -103,18 +104,37 @@ struct Field {
     std::string_view text;
 };
 
-/// The format has no quoting, so a line feed or a "|" in a field would make rows or columns of its own.
+/// A character that a field cannot hold, by its name in the log.
+struct Unfit {
+    char character;
+    std::string_view name;
+};
+
+/// The format has no quoting, so a line feed or a "|" in a field would make rows or columns of its own. A carriage
+/// return ends the line for readers that take either as its end, and a NUL ends the text for many.
+constexpr Unfit kUnfit[] = {{'\n', "a line feed"}, {'\r', "a carriage return"}, {'\0', "a NUL"}, {'|', "a \"|\""}};
+
 bool FieldsFit(std::string_view file, std::initializer_list<Field> fields) {
     for (const Field& field : fields) {
-        if (field.text.find_first_of("|\n") == std::string_view::npos) continue;
-        LogError("{}: the field {} holds a line feed or a \"|\", so the row is not written", file, field.column);
-        return false;
+        for (const Unfit& unfit : kUnfit) {
+            if (field.text.find(unfit.character) == std::string_view::npos) continue;
+            LogError("{}: the field {} holds {}, so the row is not written", file, field.column, unfit.name);
+            return false;
+        }
     }
     return true;
 }
 
-void Rewrite(const platform::Path& file, const std::string& text) {
-    if (!platform::Files::Replace(file, text)) LogError("{} cannot be written", file.string());
+/// A staff table's first line is its header where it names the first column; a row starts with a number there.
+bool IsStaffHeader(std::string_view line) { return line.substr(0, line.find('|')) == "id"; }
+
+/// The rows of a staff table, counted from 1 in a table with or without its header. A last row with no line feed is
+/// one too.
+std::vector<std::string_view> StaffRows(std::string_view text) {
+    std::vector<std::string_view> rows = Split(text, '\n');
+    if (!rows.empty() && rows.back().empty()) rows.pop_back();
+    if (!rows.empty() && IsStaffHeader(rows.front())) rows.erase(rows.begin());
+    return rows;
 }
 
 }  // namespace
@@ -221,16 +241,16 @@ void DataManager::RemoveOneLine(int row) {
     const platform::Path file = *UpkeptTable("sorcerer");
     const std::optional<std::string> text = ReadUpkept(file);
     if (!text) return;
-    auto lines = Split(*text, '\n');
-    if (lines.size() < 2) return DebugHelper::Log("木有可删数据啦~");
-
-    // A last row with no line feed is kept, and gets one.
-    if (lines.back().empty()) lines.pop_back();
-    std::string kept = fmt::format("{}\n", kOlderSorcererHeader);
-    for (int number = 1; number < std::ssize(lines); ++number) {
-        if (number != row) kept += fmt::format("{}\n", lines[number]);
+    std::vector<std::string_view> rows = StaffRows(*text);
+    if (rows.empty()) return DebugHelper::Log("木有可删数据啦~");
+    if (row < 1 || row > std::ssize(rows)) {
+        return LogError("{} has no row {}, so it is left as it is", file.string(), row);
     }
-    Rewrite(file, kept);
+
+    rows.erase(rows.begin() + (row - 1));
+    std::string kept = fmt::format("{}\n", kOlderSorcererHeader);
+    for (const std::string_view line : rows) kept += fmt::format("{}\n", line);
+    platform::Files::Replace(file, kept);
 }
 
 void DataManager::SCreateOrInsertLine(std::string_view fileName, const SorcererConf& conf) const {
@@ -250,12 +270,12 @@ void DataManager::SCreateOrInsertLine(std::string_view fileName, const SorcererC
     if (!text->ends_with('\n')) *text += '\n';
     *text += fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}\n", conf.id, conf.imgId, conf.age, conf.homeplace, conf.name,
                          conf.vocationId, conf.level, conf.hobby, conf.averseness, conf.rarity, conf.wages);
-    Rewrite(*file, *text);
+    platform::Files::Replace(*file, *text);
 }
 
 void DataManager::MCreateOrInsertLine(std::string_view fileName, const MonsterConf& /*conf*/) const {
     const std::optional<platform::Path> file = UpkeptTable(fileName);
-    if (file && !platform::Files::Exists(*file)) Rewrite(*file, fmt::format("{}\n", kMonsterHeader));
+    if (file && !platform::Files::Exists(*file)) platform::Files::Replace(*file, fmt::format("{}\n", kMonsterHeader));
 }
 
 void DataManager::OpenMonsterDatabase() {

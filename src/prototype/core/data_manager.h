@@ -38,9 +38,11 @@ public:
     void CreateSorcererConfAndAdd(int id);
 
     // Upkeep of table files in the writable folder, by hand: the game calls none of these. Their rows have the older
-    // eleven columns of a staff member, which the loader above does not read.
+    // eleven columns of a staff member, which the loader above does not read. A write that fails is logged by the file
+    // layer, once for each failing file.
 
-    /// Empties `sorcererData`, and rewrites sorcerer.csv without that row, counted from 1.
+    /// Empties `sorcererData`, and rewrites sorcerer.csv without that row, counted from 1 with or without the header. A
+    /// row that is not there changes nothing and is logged.
     void RemoveOneLine(int row);
     /// Appends the staff member to that table, which is made first if need be.
     void SCreateOrInsertLine(std::string_view fileName, const SorcererConf& conf) const;
