@@ -32,15 +32,22 @@ protected:
         PassOpening();
     }
 
-    /// Confirms the news that comes within that time, and gives its title.
+    /// Confirms the news that comes within that time, which must come alone, and gives its title.
     std::string TakeNews(double atMostSeconds) {
-        PlayUntil(*this, kNewsOk, atMostSeconds);
+        // News that came with it would share its path and leave no button to tap, so the news is counted either way.
+        const bool isUp = ComesUp(*this, kNewsOk, atMostSeconds);
+        EXPECT_EQ(ScreenState::resWindows.size(), isUp ? 1u : 0u);
+        if (!isUp) throw std::runtime_error("No news came up in time");
         const std::string title = driver->TextOf("ResearchDoneTip(Clone)/Frame/textTitle");
         TapWhenReady(kNewsOk);
         return title;
     }
 
-    void ExpectNoNews(double seconds) { EXPECT_FALSE(ComesUp(*this, kNewsOk, seconds)); }
+    void ExpectNoNews(double seconds) {
+        EXPECT_FALSE(ComesUp(*this, kNewsOk, seconds));
+        // News that comes together shares one path, so none of it can be tapped: it is counted as well.
+        EXPECT_EQ(ScreenState::resWindows.size(), 0u);
+    }
 };
 
 TEST_F(ResearchPlay, ARaceAndAPersonalityEachFinishOnceAcrossARestart) {
@@ -89,17 +96,33 @@ TEST_F(ResearchPlay, ReshuffledAndNewEntriesNeitherLoseNorAddATimer) {
     ExpectNoNews(25);
 }
 
-TEST_F(ResearchPlay, APersonalityTakenUpByHandFinishesOnceInTheTimeItHasLeft) {
+TEST_F(ResearchPlay, ARowTakenUpByHandOnEveryEntryFinishesOnceInTheTimeItHasLeft) {
     OpenForResearch(*this, kPersonalityTable, {6, 7});
+    // Four races open, to fill a second row of race entries, and the restore takes up the research of one.
+    OpenForResearch(*this, kRaceTable, {5, 6});
+    Rows(kRaceTable)[3].update({{"isAvResearch", true}, {"isResearching", true}, {"reSec", 40}});
     StartInWorkshop();
     ConfigController::DoResearchMsp(6);
     Open(WindowType::ResearchWindow);
-    // Twice for a row under research, and once for a row that is only open for research.
-    MspGoods& entry = *driver->Find("Personalities").TryGetInChildren<MspGoods>(true);
-    for (const int row : {6, 6, 7}) entry.BeginMspResearchFromSave(row);
+    // Every entry of a grid is asked for the row under research, one of them twice and once more for a row that is
+    // only open for research.
+    const auto personalities = driver->Find("Personalities").AllInChildren<MspGoods>(true);
+    const auto races = driver->Find("Races").AllInChildren<MRaceGoods>(true);
+    ASSERT_GE(personalities.size(), 4u);
+    ASSERT_GE(races.size(), 4u);
+    for (const auto& entry : personalities) entry->BeginMspResearchFromSave(6);
+    for (const int row : {6, 7}) personalities[0]->BeginMspResearchFromSave(row);
+    for (const auto& entry : races) {
+        entry->GetIdx(4);
+        entry->BeginResearchFromSave();
+    }
+    races[0]->BeginResearchFromSave();
     CloseResearch();
+
     ExpectNoNews(TimeController::weekTime - 2);
     EXPECT_EQ(TakeNews(4), "大魔神！好奇研究完毕");
+    EXPECT_EQ(TakeNews(20), "大魔神！软泥族研究完毕");
+    EXPECT_EQ(driver->Table(kRaceTable)[3]["isUnlocked"], true);
     EXPECT_EQ(driver->Table(kPersonalityTable)[5]["isUnlocked"], true);
     ExpectNoNews(25);
     EXPECT_EQ(driver->Table(kPersonalityTable)[6]["isUnlocked"], false);

@@ -13,6 +13,7 @@
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/paying.h"
 #include "screens/management/research/research_tips.h"
+#include "screens/management/research/research_win.h"
 #include "screens/management/widgets/offer_button.h"
 #include "tables/config_controller.h"
 
@@ -56,7 +57,7 @@ bool ResearchGoods::IsOnOffer() const { return Self().IsShowing() && idx > 0 && 
 void ResearchGoods::BeginResearchFromSave() { ResumeResearch(idx); }
 
 void ResearchGoods::ResumeResearch(int row) {
-    if (row <= 0 || finishTimers[row].IsRunning()) return;
+    if (row <= 0 || FinishTimer(row).IsRunning()) return;
     const Subject subject = Describe(row);
     if (subject.isResearching) FinishAfter(static_cast<float>(std::max(subject.secondsLeft, 1)), row);
 }
@@ -76,7 +77,11 @@ void ResearchGoods::BeginResearch() {
 
 /// The timer keeps its own row, since every showing of the window deals the entry another.
 void ResearchGoods::FinishAfter(float seconds, int row) {
-    finishTimers[row] = After(seconds, [this, row] { Finish(row); });
+    FinishTimer(row) = After(seconds, [this, row] { Finish(row); });
+}
+
+Timer& ResearchGoods::FinishTimer(int row) const {
+    return Self().TryGetInParents<ResearchWin>()->FinishTimer(*this, row);
 }
 
 void ResearchGoods::ShowDone(int row) {

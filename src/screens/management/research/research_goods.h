@@ -1,8 +1,6 @@
 /// The entries of the research window's two grids. A research takes a game week, or no time at all in the tutorial.
 #pragma once
 
-#include <map>
-
 #include "engine/scene/component.h"
 
 namespace fc {
@@ -31,8 +29,8 @@ protected:
     };
 
     void BeginResearch();
-    /// Starts the timer of a row with the time that the save has left, if the row is under research and this entry
-    /// has no timer running for it yet.
+    /// Starts the timer of a row with the time that the save has left, if the row is under research and no entry of
+    /// the window has a timer running for it yet.
     void ResumeResearch(int row);
     void FinishAfter(float seconds, int row);
     /// The button's part of the end of a research.
@@ -47,11 +45,10 @@ private:
     virtual void Finish(int row) = 0;
 
     void OnCreate() override;
+    Timer& FinishTimer(int row) const;
 
     /// As `GetIdx` gave it; 0 once its research has been begun from here.
     int idx = 0;
-    /// By row, since one entry may have a research running for each row that it was dealt.
-    std::map<int, Timer> finishTimers;
 };
 
 class MRaceGoods : public ResearchGoods {

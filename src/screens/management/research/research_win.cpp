@@ -101,6 +101,8 @@ void ResearchWin::TakeUpSavedResearch() const {
     Self().TryGetInChildren<TotemGoods>()->GetReSave();
 }
 
+Timer& ResearchWin::FinishTimer(const ResearchGoods& entry, int row) { return finishTimers[{typeid(entry), row}]; }
+
 void ResearchWin::GuidShow() const {
     for (const auto& entry : races.Entries()) {
         if (!entry->IsOnOffer() || !Contains(entry->Find<Text>("itemName").Value(), Tr("不死族"))) continue;

@@ -2,6 +2,9 @@
 /// restore of a game shows it once, at which it takes up the running research and closes itself.
 #pragma once
 
+#include <map>
+#include <typeindex>
+
 #include "engine/scene/component.h"
 
 namespace fc {
@@ -25,6 +28,9 @@ struct ResearchGrid {
 class ResearchWin : public Component {
 public:
     void DeclareFields(Fields& fields) override;
+    /// The one timer of a row's research in this window, whichever entry began it or took it up. Race and personality
+    /// rows are numbered apart, so the entry's kind is part of the key.
+    Timer& FinishTimer(const ResearchGoods& entry, int row);
 
 private:
     void OnCreate() override;
@@ -42,6 +48,9 @@ private:
     Handle<RectMaskControl> maskControl;
     Tween guideDelay;
     bool inited = false;
+    /// Kept here and not by the entries, since every showing deals the rows to the entries anew and any of them may be
+    /// asked to take one up. It ends with the window, and so with its scene.
+    std::map<std::pair<std::type_index, int>, Timer> finishTimers;
 };
 
 }  // namespace fc
