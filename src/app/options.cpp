@@ -19,7 +19,6 @@ constexpr const char* kSimplified = "zh-Hans";
 constexpr const char* kTraditional = "zh-Hant";
 constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
-/// A negative seed stands for its two's complement, so the range reaches as far below zero.
 constexpr uint64_t kLargestSeed = std::numeric_limits<uint64_t>::max();
 
 /// A value as an error line shows it: an empty one as "", where it would otherwise leave only a gap.
@@ -84,18 +83,36 @@ uint64_t ParseSeed(std::string_view text) {
     const bool isNegative = text.starts_with('-');
     uint64_t seed = 0;
     const auto [end, error] = std::from_chars(text.begin() + isNegative, text.end(), seed);
-    if (error == std::errc::result_out_of_range && end == text.end()) {
-        throw std::runtime_error(fmt::format("--seed: {} is out of range: a seed has 64 bits, from -{} to {}", text,
-                                             kLargestSeed, kLargestSeed));
+    const bool isWhole = end == text.end() && (error == std::errc() || error == std::errc::result_out_of_range);
+    if (!isWhole) throw std::runtime_error(fmt::format("--seed: {} is not a whole number", Shown(text)));
+    if (error == std::errc::result_out_of_range || (isNegative && seed != 0)) {
+        throw std::runtime_error(
+            fmt::format("--seed: {} is out of range: a seed has 64 bits, from 0 to {}", text, kLargestSeed));
     }
-    if (error != std::errc() || end != text.end()) {
-        throw std::runtime_error(fmt::format("--seed: {} is not a whole number", Shown(text)));
+    return seed;
+}
+
+/// A folder cannot be made where a file or a link that points nowhere stands, in its own place or in that of a folder
+/// above it, and the system's word for that is only "File exists". The nearest part of the path that is there tells.
+void RequireRoomForFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    for (fs::path part = folder; part.has_relative_path(); part = part.parent_path()) {
+        std::error_code error;
+        const fs::file_status entry = fs::symlink_status(part, error);
+        if (entry.type() == fs::file_type::not_found) continue;
+        const fs::file_status target = fs::is_symlink(entry) ? fs::status(part, error) : entry;
+        const bool isNowhere =
+            target.type() == fs::file_type::not_found || error == std::errc::too_many_symbolic_link_levels;
+        // What cannot even be examined is left to the opening of the folder, which gives the system's reason.
+        if (fs::is_directory(target) || (!fs::status_known(target) && !isNowhere)) return;
+        throw std::runtime_error(fmt::format("--data-dir: {} {}", part.string(),
+                                             isNowhere ? "is a link that points nowhere" : "is a file, not a folder"));
     }
-    return isNegative ? -seed : seed;
 }
 
 std::filesystem::path ParseDataDir(const std::string& text) {
     if (text.empty()) throw std::runtime_error("--data-dir: the folder is empty: name a folder to save in");
+    RequireRoomForFolder(text);
     return text;
 }
 

@@ -45,7 +45,7 @@ public:
     void SaveTo(const std::string& path) const;
 
     /// The key of each row in a file of this table; none if the file does not load.
-    virtual std::optional<std::vector<std::string>> KeysIn(const std::string& path) const = 0;
+    virtual std::optional<std::vector<std::string>> KeysIn(const std::string& path, OnDamage onDamage) const = 0;
 
 protected:
     void LogMissingRow(int idOrPosition) const;
@@ -173,8 +173,8 @@ public:
         SaveTo(DataRoot());
     }
 
-    std::optional<std::vector<std::string>> KeysIn(const std::string& path) const override {
-        auto table = TryLoadConfig<ConfigBase<Row>>(path);
+    std::optional<std::vector<std::string>> KeysIn(const std::string& path, OnDamage onDamage) const override {
+        auto table = TryLoadConfig<ConfigBase<Row>>(path, onDamage);
         if (!table) return std::nullopt;
         std::vector<std::string> keys;
         for (Row& row : table->ConfigList) keys.push_back(std::move(row.NickName));

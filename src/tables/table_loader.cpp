@@ -36,13 +36,14 @@ void RequireKey() {
     throw StartError("The build setting TableKey must be 32 decimal digits.", Tr("存档密钥设置有误，无法开始游戏。"));
 }
 
-/// Whether more of the saved keys are those of `language`'s table set than of the set in use.
+/// Whether more of the saved keys are those of `language`'s table set than of the set in use. A damaged save counts as
+/// one of neither set, and is passed over here: the load logs it once, as it sets it aside.
 bool IsSavedIn(const TableFile& table, LanguageType language) {
     if (!Files::Exists(table.UserDataRoot())) return false;
     const std::vector<std::string> none;
-    const std::vector<std::string> saved = table.KeysIn(table.UserDataRoot()).value_or(none);
+    const std::vector<std::string> saved = table.KeysIn(table.UserDataRoot(), OnDamage::Pass).value_or(none);
     const auto countIn = [&](const std::string& shippedFile) {
-        const std::optional<std::vector<std::string>> shipped = table.KeysIn(shippedFile);
+        const std::optional<std::vector<std::string>> shipped = table.KeysIn(shippedFile, OnDamage::Log);
         if (!shipped) return std::optional<ptrdiff_t>();
         return std::optional(
             std::ranges::count_if(saved, [&](const auto& key) { return std::ranges::count(*shipped, key) > 0; }));
@@ -139,7 +140,7 @@ std::optional<std::string> TableLoader::FindStartProblem() {
     try {
         RequireKey();
         for (const TableFile* table : TableStore::AllTables()) {
-            if (!table->KeysIn(table->DataRoot())) throw UnloadableShippedTable(*table);
+            if (!table->KeysIn(table->DataRoot(), OnDamage::Log)) throw UnloadableShippedTable(*table);
         }
         RequireSameLanguage();
     } catch (const StartError& error) {

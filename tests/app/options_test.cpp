@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/environment_variable.h"
+#include "support/temp_folder.h"
 
 namespace fc {
 namespace {
@@ -62,7 +63,8 @@ TEST(Options, ABadOneSaysWhatIsWrongWithIt) {
         {{"--language", "en"}, "--language: en not in {zh-Hans,zh-Hant}"},
         {{"--size", ""}, R"(--size: "" is not WIDTHxHEIGHT)"},
         {{"--config", ""}, R"(--config: File does not exist: "")"},
-        {{"--seed", "18446744073709551616"}, "from -18446744073709551615 to 18446744073709551615"},
+        {{"--seed", "18446744073709551616"}, "out of range: a seed has 64 bits, from 0 to 18446744073709551615"},
+        {{"--seed", "-1"}, "--seed: -1 is out of range: a seed has 64 bits, from 0 to 18446744073709551615"},
         {{"--seed", "-99999999999999999999"}, "out of range"},
         {{"--seed", "12abc"}, "is not a whole number"},
     };
@@ -72,7 +74,30 @@ TEST(Options, ABadOneSaysWhatIsWrongWithIt) {
     }
     EXPECT_EQ(Parse({"--data-dir=saves", "--seed=7"}).dataDir, "saves");
     EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).seed, UINT64_MAX);
-    EXPECT_EQ(Parse({"--seed", "-1"}).seed, UINT64_MAX);
+}
+
+TEST(Options, ADataFolderThatCannotBeMadeSaysWhatStandsInItsWay) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Write("afile", "text"), nowhere = folder.Path() / "nowhere";
+    std::filesystem::create_symlink(nowhere, nowhere.string() + "-link");
+    std::filesystem::create_symlink(file, file.string() + "-link");
+    std::filesystem::create_symlink("loop", folder.Path() / "loop");
+    const std::pair<std::string, std::string> cases[] = {
+        {"afile", "afile is a file, not a folder"},
+        {"afile-link", "afile-link is a file, not a folder"},
+        {"afile/saves", "afile is a file, not a folder"},
+        {"nowhere-link", "nowhere-link is a link that points nowhere"},
+        {"nowhere-link/saves/", "nowhere-link is a link that points nowhere"},
+        {"loop", "loop is a link that points nowhere"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const std::string dataDir = folder.Path() / name;
+        const std::vector<const char*> words = {"--data-dir", dataDir.c_str()};
+        const std::string line = "--data-dir: " + (folder.Path() / reason).string();
+        EXPECT_THAT([&] { Parse(words); }, testing::ThrowsMessage<std::exception>(line)) << name;
+    }
+    EXPECT_EQ(Parse({"--data-dir", (nowhere / "saves").c_str()}).dataDir, nowhere / "saves");
+    EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
 }  // namespace

@@ -178,12 +178,26 @@ TEST_F(Storage, AFileThatKeepsFailingIsLoggedOnceAndOnceMoreWhenItIsWrittenAgain
     EXPECT_THAT(Read("settings.json"), HasSubstr("299"));
 }
 
-TEST_F(Storage, DamagedSettingsStopTheStartAndStayAsTheyAre) {
-    for (const std::string damaged : {"", "{\"fst\": 1", "[1]", "{\"fst\": [1]}"}) {
+TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
+    const std::string file = (folder.Path() / "settings.json").string();
+    const std::string advice = ". Repair it or move it away, then start again";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", file + " is not valid JSON: parse error at line 1, column 1: "},
+        {"{\"fst\": 1,\n", file + " is not valid JSON: parse error at line 2, column 1: "},
+        {"[1]", file + " is not a JSON object" + advice},
+        {R"({"fst": 1e999})", file + " is not valid JSON: number overflow parsing '1e999'" + advice},
+        {"{\"fst\": [1]}", file + " has a setting, \"fst\", that is neither a number nor a text" + advice},
+    };
+    for (const auto& [damaged, reason] : cases) {
         folder.Write("settings.json", damaged);
-        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr("settings.json"))) << damaged;
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(
+                                            testing::AllOf(testing::StartsWith(reason), testing::EndsWith(advice))))
+            << damaged;
         EXPECT_EQ(Read("settings.json"), damaged);
     }
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>("Cannot read " + file + advice));
 }
 
 TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {

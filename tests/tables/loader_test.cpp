@@ -150,6 +150,24 @@ TEST_F(Loading, EachCauseOfDamageIsLoggedInOneForm) {
     SetLogEnabled(false);
 }
 
+TEST_F(Loading, ADamagedSaveThatTheLanguageCheckReadsIsLoggedOnceAStart) {
+    const TableFile* const checked[] = {&Tables::ConfigMonsterLockerMgr, &Tables::ConfigTarkingdomMgr};
+    SetLogEnabled(true);
+    LogCapture log;
+    for (const TableFile* table : checked) {
+        folder.Write(table->userName, "{ broken");
+        // As the program starts: it checks the tables before it opens a window, and loads them once it shows.
+        EXPECT_EQ(Tables::FindStartProblem(), std::nullopt);
+        ASSERT_TRUE(LoadTables());
+        const std::string lines = log.Take();
+        const std::string damaged = table->UserDataRoot() + " is damaged: it is not JSON";
+        EXPECT_THAT(lines, HasSubstr(damaged));
+        EXPECT_EQ(lines.find(damaged), lines.rfind(damaged)) << table->userName << " is logged more than once";
+        EXPECT_THAT(lines, HasSubstr("A damaged table was set aside as " + table->userName + ".damaged\n"));
+    }
+    SetLogEnabled(false);
+}
+
 TEST_F(Loading, AnotherKeySetsAsideWhatWasWrittenAndAnUnfitKeyStopsTheStart) {
     for (const TableFile* table : Tables::AllTables()) table->Save();
     const auto saved = FilesIn(folder.Path());

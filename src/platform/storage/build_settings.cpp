@@ -1,10 +1,9 @@
 #include "platform/storage/build_settings.h"
 
 #include <nlohmann/json.hpp>
-#include <tuple>
 
 #include "engine/base/strings.h"
-#include "platform/storage/files.h"
+#include "platform/storage/json_file.h"
 
 namespace fc::platform {
 namespace {
@@ -24,20 +23,7 @@ const Json& At(std::string_view key) {
     return *value;
 }
 
-void OverlayFile(const Path& file) {
-    const auto text = Files::Read(file);
-    if (!text) throw std::runtime_error("Cannot read " + file.string());
-    if (BuildSettings::Overlay(*text)) return;
-    // Only a text that is turned down is read a second time, for the words that say why.
-    try {
-        std::ignore = Json::parse(*text);
-    } catch (const Json::exception& error) {
-        // The reader's own words say where the text breaks, "parse error at line 2, column 1: syntax error ...", or
-        // what it cannot hold, "number overflow parsing '1e999'".
-        throw std::runtime_error(file.string() + " is not valid JSON: " + std::string(WithoutErrorCode(error.what())));
-    }
-    throw std::runtime_error(file.string() + " is not a JSON object");
-}
+void OverlayFile(const Path& file) { settings.merge_patch(ReadJsonObject(file)); }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
-#include "platform/storage/files.h"
+#include "platform/storage/json_file.h"
 
 namespace fc::platform {
 namespace {
@@ -82,9 +82,9 @@ std::string WriteAll() {
     return "{" + members + "\n}\n";
 }
 
-bool ReadAll(const std::string& text) {
-    const Json document = Json::parse(text, nullptr, false);
-    if (!document.is_object()) return false;
+/// Throws one line on why the file cannot be taken.
+void ReadAll(const Path& file) {
+    const Json document = ReadJsonObject(file);
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_integer()) {
             values[key] = ToInt(value.get<double>());
@@ -93,10 +93,10 @@ bool ReadAll(const std::string& text) {
         } else if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else {
-            return false;
+            throw std::runtime_error(
+                fmt::format("{} has a setting, {}, that is neither a number nor a text", file.string(), Write(key)));
         }
     }
-    return true;
 }
 
 }  // namespace
@@ -149,10 +149,10 @@ void StoredSettings::Load() {
     mistypedKeys.clear();
     isDirty = false;
     if (!Files::Exists(File())) return;
-    const auto text = Files::Read(File());
-    if (!text || !ReadAll(*text)) {
-        throw std::runtime_error(
-            fmt::format("{} is damaged or unreadable; repair it or move it away, then start again", File().string()));
+    try {
+        ReadAll(File());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}. Repair it or move it away, then start again", error.what()));
     }
 }
 

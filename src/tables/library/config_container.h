@@ -97,13 +97,16 @@ inline ConfigContainerFactory& JsonFiles() {
     return ConfigContainerFactory::GetInstance(DataContainerType::ENGINE_JSON);
 }
 
-/// Like `JsonFiles().LoadConfig`, but a damaged file is logged and counts as none.
+/// Whether a damaged file is logged where it is found, or left to a later reading of it that acts on the damage.
+enum class OnDamage { Log, Pass };
+
+/// Like `JsonFiles().LoadConfig`, but a damaged file counts as none, and is logged unless the reader passes it over.
 template <class Table>
-std::optional<Table> TryLoadConfig(const std::string& path) {
+std::optional<Table> TryLoadConfig(const std::string& path, OnDamage onDamage = OnDamage::Log) {
     try {
         return JsonFiles().LoadConfig<Table>(path);
     } catch (const TableFormatError& error) {
-        LogError("{} is damaged: {}", path, error.what());
+        if (onDamage == OnDamage::Log) LogError("{} is damaged: {}", path, error.what());
         return std::nullopt;
     }
 }

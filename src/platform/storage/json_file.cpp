@@ -1,0 +1,25 @@
+#include "platform/storage/json_file.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/base/strings.h"
+
+namespace fc::platform {
+
+nlohmann::json ReadJsonObject(const Path& file) {
+    const auto text = Files::Read(file);
+    if (!text) throw std::runtime_error("Cannot read " + file.string());
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& error) {
+        // The reader's own words say where the text breaks, "parse error at line 2, column 1: syntax error ...", or
+        // what it cannot hold, "number overflow parsing '1e999'".
+        throw std::runtime_error(file.string() + " is not valid JSON: " + std::string(WithoutErrorCode(error.what())));
+    }
+    if (!document.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+    return document;
+}
+
+}  // namespace fc::platform
