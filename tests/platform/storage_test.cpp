@@ -197,7 +197,8 @@ TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
     }
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
-    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>("Cannot read " + file + advice));
+    EXPECT_THAT([&] { Restart(); },
+                ThrowsMessage<std::runtime_error>("Cannot read " + file + ": Is a directory" + advice));
 }
 
 TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {

@@ -8,15 +8,16 @@
 namespace fc::platform {
 
 nlohmann::json ReadJsonObject(const Path& file) {
-    const auto text = Files::Read(file);
-    if (!text) throw std::runtime_error("Cannot read " + file.string());
+    std::error_code error;
+    const auto text = Files::Read(file, error);
+    if (!text) throw std::runtime_error("Cannot read " + file.string() + ": " + error.message());
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const nlohmann::json::exception& broken) {
         // The reader's own words say where the text breaks, "parse error at line 2, column 1: syntax error ...", or
         // what it cannot hold, "number overflow parsing '1e999'".
-        throw std::runtime_error(file.string() + " is not valid JSON: " + std::string(WithoutErrorCode(error.what())));
+        throw std::runtime_error(file.string() + " is not valid JSON: " + std::string(WithoutErrorCode(broken.what())));
     }
     if (!document.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
     return document;
