@@ -1,9 +1,11 @@
 #include "game/game_table_host.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/engine.h"
 #include "framework/tr.h"
 #include "game/clock/time_controller.h"
 #include "game/game_controller.h"
@@ -18,24 +20,36 @@ namespace {
 class Host final : public TableHost {
     void OnTablesLoaded() override {
         WatchForFailedWrites();
+        // A new scene ends the wait; the notices that it held are still news to the player.
+        if (!waitingNotices.empty()) WaitUntilInSight();
         TimeController::instance->Init();
         GameController::InitPlayerInfo();
     }
     /// The tables load under the title and the opening story, which cover every window, and a new player's guide
     /// comes in over them as the story ends: a notice waits until the workshop is in sight, and then lies on top.
     void ShowTableNotice(const std::string& notice) override {
-        if (GameController::gameStart) return GameController::UIController->ShowTips(notice);
-        // A new scene ends the wait; the notices that it held are still news to the player.
+        KeepForThisRun();
         waitingNotices.push_back(notice);
+        GameController::gameStart ? ShowWaitingNotices() : WaitUntilInSight();
+    }
+
+    void WaitUntilInSight() {
         if (!waiting.IsRunning()) waiting = TimeController::instance->StartRoutine(ShowWhenInSight());
     }
 
     Routine ShowWhenInSight() {
         co_await WaitUntil([] { return GameController::gameStart; });
+        ShowWaitingNotices();
+    }
+
+    void ShowWaitingNotices() {
+        // A notice that came as the game started may have taken the others along already.
+        if (waitingNotices.empty()) return;
         std::string notices;
         for (const std::string& notice : std::exchange(waitingNotices, {})) {
             notices += (notices.empty() ? "" : "\n") + notice;
         }
+        isFailedWriteWaiting = false;
         GameController::UIController->ShowTips(notices);
     }
 
@@ -46,19 +60,54 @@ class Host final : public TableHost {
     void OnDiabloHireChanged(bool playerHasDiablo) override { SorcererController::playerHasDiablo = playerHasDiablo; }
     void UnlockSummonerPicture(int artNumber) override { Gallery::unlockSummonerPic.insert(artNumber); }
 
-    /// A full disk fails every write, so the player is told only of the first since the game was loaded.
+    /// A full disk fails every write, so the player is told only of the first since the game was loaded. A restart
+    /// writes as its old scene goes and before the new one has loaded the tables: a failure then is told by the new
+    /// scene, and is its one notice, as is one that the old scene had yet to show.
     void WatchForFailedWrites() {
-        hasToldOfFailedWrite = false;
-        platform::Files::onWriteFailed.Add(*TimeController::instance, [this](const platform::Path& file) {
+        tablesScene = TimeController::instance->Lifetime();
+        hasToldOfFailedWrite = !untoldFile.empty() || isFailedWriteWaiting;
+        if (!untoldFile.empty()) TellOfFailedWrite();
+        if (watch) return;
+        KeepForThisRun();
+        watch = std::make_unique<Tracked>();
+        platform::Files::onWriteFailed.Add(*watch, [this](const platform::Path& file) {
             if (std::exchange(hasToldOfFailedWrite, true)) return;
-            // The timer waits while a window is open, so the notice never cuts into what the player is doing.
-            TimeController::instance->After(0, [this, name = file.filename().string()] {
-                ShowTableNotice(Tr("无法写入存档文件，请检查磁盘空间和权限：") + name);
-            });
+            untoldFile = file.filename().string();
+            if (tablesScene.IsAlive()) TellOfFailedWrite();
+        });
+    }
+
+    /// The timer waits while a window is open, so the notice never cuts into what the player is doing.
+    void TellOfFailedWrite() {
+        TimeController::instance->After(0, [this] {
+            if (untoldFile.empty()) return;
+            isFailedWriteWaiting = true;
+            ShowTableNotice(Tr("无法写入存档文件，请检查磁盘空间和权限：") + std::exchange(untoldFile, {}));
+        });
+    }
+
+    /// The notices and the watch outlive a scene but not the run, as though each run were a process of its own.
+    void KeepForThisRun() {
+        if (std::exchange(isKeptForRun, true)) return;
+        Engine::AtEnd([this] {
+            isKeptForRun = false;
+            watch.reset();
+            waitingNotices.clear();
+            untoldFile.clear();
+            isFailedWriteWaiting = false;
         });
     }
 
     bool hasToldOfFailedWrite = false;
+    /// The file of a failed write whose notice no scene has yet taken up.
+    std::string untoldFile;
+    /// Its notice is among those that wait.
+    bool isFailedWriteWaiting = false;
+    /// The scene that loaded the tables last: a write that fails once it has gone is told by the next one.
+    Life tablesScene;
+    /// Owns the listener.
+    std::unique_ptr<Tracked> watch;
+    bool isKeptForRun = false;
     std::vector<std::string> waitingNotices;
     RoutineHandle waiting;
 };

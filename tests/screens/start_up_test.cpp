@@ -1,6 +1,10 @@
 // The boot and the saved files as the player meets them in the whole game.
+#include <fmt/core.h>
+
 #include "driver/reach.h"
+#include "engine/base/strings.h"
 #include "engine/engine.h"
+#include "game/game_controller.h"
 #include "platform/storage/files.h"
 #include "screens/management/goods.h"
 #include "support/workshop_test.h"
@@ -67,6 +71,41 @@ TEST_F(SavedFiles, ThePlayerIsToldOnceThatSavingFailsAndPlayGoesOn) {
     platform::Files::writeGate = {};
     driver->Restart();
     EXPECT_EQ(driver->Table("PlyaerInfoConfig.json")[0]["week"], 1);
+}
+
+// A restart writes as its old scene goes, before the new one has its tables; and a notice that waits for a window to
+// close is held by the old scene. Either way the new game tells of the failed write, once, whether the disk is full
+// for that one write or stays full.
+TEST_F(SavedFiles, AWriteThatFailsAsARestartBeginsIsToldOnceInTheNewGame) {
+    const auto noticesShown = [&] {
+        const auto isNotice = [](std::string_view line) { return Contains(line, "无法写入存档文件"); };
+        return IsOpen(WindowType::TipsWindow)
+                   ? std::ranges::count_if(Split(driver->TextOf("UIRoot/TipsWindow"), '\n'), isNotice)
+                   : 0;
+    };
+    const auto showsNotice = [&] { return noticesShown() > 0; };
+    for (const bool isBehindWindow : {false, true}) {
+        for (const bool staysFull : {false, true}) {
+            SCOPED_TRACE(fmt::format("behind a window: {}, stays full: {}", isBehindWindow, staysFull));
+            StartInWorkshop();
+            platform::Files::writeGate = [staysFull, hasFailed = false](const auto&) mutable {
+                return !staysFull && std::exchange(hasFailed, true);
+            };
+            if (isBehindWindow) {
+                Open(WindowType::SettingWindow);
+                TapWhenReady("btnMusicReduce");
+                TapWhenReady("btnNgp");
+            } else {
+                GameController::NewGamePlus();
+            }
+            PassOpening();
+            ASSERT_TRUE(driver->StepUntil(showsNotice, 10));
+            EXPECT_EQ(noticesShown(), 1);
+            TapWhenReady("TipsWindow/Buttons/btnConfirm");
+            EXPECT_FALSE(driver->StepUntil(showsNotice, 25));
+            platform::Files::writeGate = {};
+        }
+    }
 }
 
 using ShippedGoods = WorkshopTest;

@@ -5,6 +5,7 @@
 #include "bot/bot.h"
 #include "engine/base/strings.h"
 #include "game/clock/time_controller.h"
+#include "game/game_controller.h"
 #include "platform/services.h"
 #include "platform/storage/files.h"
 #include "stress/process.h"
@@ -60,6 +61,8 @@ private:
     Driver driver;
     int stride;
     int writes = 0;
+    int writesInStride = 0;
+    bool wasRestarting = false;
     int copies = 0;
     int failures = 0;
 
@@ -83,7 +86,14 @@ void Trial::Run() {
 
 bool Trial::AdmitWrite(const platform::Path& file) {
     wasRetried = wasRetried || file == failedFile;
-    if (!failedFile.empty() || writes++ % stride != 0) return true;
+    if (!failedFile.empty()) return true;
+    ++writes;
+    // A restart writes as its old scene goes, before the new one has the tables, and a stride would mostly miss that
+    // moment: so the count starts afresh at each restart.
+    const bool isRestarting = Tutorial::IsRestartGreeting() && !GameController::gameStart;
+    if (isRestarting && !wasRestarting) writesInStride = 0;
+    wasRestarting = isRestarting;
+    if (writesInStride++ % stride != 0) return true;
     ++copies;
     beforeFailure = Snapshot::Of(folder);
     if (const std::optional<int> status = ForkAndWait()) {
@@ -143,8 +153,11 @@ void Trial::PlayOn() {
         return frames > kFramesToCatchUp && notices >= noticesDue && !wasInReach &&
                (noticesDue == 0 || TimeController::instance->DateText() != date);
     };
-    const bool isStalled =
-        bot.PlayUntil([&] { return hasPlayedOn() || frames > kMostFrames; }) == bot::Outcome::Stalled;
+    const auto isOver = [&] { return hasPlayedOn() || frames > kMostFrames; };
+    bot::Outcome outcome = bot.PlayUntil(isOver);
+    // A new cycle or a restart after bankruptcy ends the bot's game, but play goes on in the new one.
+    while (outcome != bot::Outcome::Stalled && !isOver()) outcome = bot.PlayUntil(isOver);
+    const bool isStalled = outcome == bot::Outcome::Stalled;
     Require(!isStalled, "play does not go on; in reach:\n" + bot.DescribeScreen());
     Require(notices == noticesDue, fmt::format("the player was told {} times", notices));
 }

@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     kill->add_option("--kills", request.kills, "In each game");
     kill->add_option("--lose", request.fileToLose, "Delete this file after each kill, to see the check fail");
     command("failed-writes", FailEachWrite, "Fail each write of a short game in turn")
-        ->add_option("--every", request.writeStride, "Only one write in so many")
+        ->add_option("--every", request.writeStride, "Only one write in so many, counted afresh at each restart")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 

@@ -14,7 +14,7 @@ struct Request {
     /// A file to take away after each kill, to show that a loss is noticed.
     std::string fileToLose;
 
-    /// Only one write in so many is failed.
+    /// Only one write in so many is failed. The count starts afresh at each restart, whose first write is failed.
     int writeStride = 1;
 };
 
