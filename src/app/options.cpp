@@ -99,7 +99,8 @@ void RequireRoomForFolder(const std::filesystem::path& folder) {
     for (fs::path part = folder; part.has_relative_path(); part = part.parent_path()) {
         std::error_code error;
         const fs::file_status entry = fs::symlink_status(part, error);
-        if (entry.type() == fs::file_type::not_found) continue;
+        // A link that loops above this part is named where it stands.
+        if (entry.type() == fs::file_type::not_found || error == std::errc::too_many_symbolic_link_levels) continue;
         const fs::file_status target = fs::is_symlink(entry) ? fs::status(part, error) : entry;
         const bool isNowhere =
             target.type() == fs::file_type::not_found || error == std::errc::too_many_symbolic_link_levels;

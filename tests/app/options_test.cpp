@@ -89,6 +89,7 @@ TEST(Options, ADataFolderThatCannotBeMadeSaysWhatStandsInItsWay) {
         {"nowhere-link", "nowhere-link is a link that points nowhere"},
         {"nowhere-link/saves/", "nowhere-link is a link that points nowhere"},
         {"loop", "loop is a link that points nowhere"},
+        {"loop/saves", "loop is a link that points nowhere"},
     };
     for (const auto& [name, reason] : cases) {
         const std::string dataDir = folder.Path() / name;

@@ -42,7 +42,7 @@ public:
     // layer, once for each failing file.
 
     /// Empties `sorcererData`, and rewrites sorcerer.csv without that row, counted from 1 with or without the header. A
-    /// row that is not there changes nothing and is logged.
+    /// row that is not there leaves the file as it is, and is logged.
     void RemoveOneLine(int row);
     /// Appends the staff member to that table, which is made first if need be.
     void SCreateOrInsertLine(std::string_view fileName, const SorcererConf& conf) const;
