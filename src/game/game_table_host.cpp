@@ -62,7 +62,7 @@ class Host final : public TableHost {
 
     /// A full disk fails every write, so the player is told only of the first since the game was loaded. A restart
     /// writes as its old scene goes and before the new one has loaded the tables: a failure then is told by the new
-    /// scene, and is its one notice, as is one that the old scene had yet to show.
+    /// scene, whatever the old one told, and is its one notice, as is one that the old scene had yet to show.
     void WatchForFailedWrites() {
         tablesScene = TimeController::instance->Lifetime();
         hasToldOfFailedWrite = !untoldFile.empty() || isFailedWriteWaiting;
@@ -71,9 +71,12 @@ class Host final : public TableHost {
         KeepForThisRun();
         watch = std::make_unique<Tracked>();
         platform::Files::onWriteFailed.Add(*watch, [this](const platform::Path& file) {
-            if (std::exchange(hasToldOfFailedWrite, true)) return;
+            const bool isForNextScene = !tablesScene.IsAlive();
+            const bool isTold = isForNextScene ? !untoldFile.empty() || isFailedWriteWaiting
+                                               : std::exchange(hasToldOfFailedWrite, true);
+            if (isTold) return;
             untoldFile = file.filename().string();
-            if (tablesScene.IsAlive()) TellOfFailedWrite();
+            if (!isForNextScene) TellOfFailedWrite();
         });
     }
 

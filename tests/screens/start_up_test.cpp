@@ -53,7 +53,27 @@ TEST_P(StartUp, ANewPlayerSeesTheNoticeOfADamagedFileOverTheGuide) {
     EXPECT_TRUE(driver->CanTap("GuidWindow/btnDialog"));
 }
 
-using SavedFiles = WorkshopTest;
+class SavedFiles : public WorkshopTest {
+protected:
+    /// The notices of a failed write in the tip that is open.
+    long NoticesShown() {
+        const auto isNotice = [](std::string_view line) { return Contains(line, "无法写入存档文件"); };
+        return IsOpen(WindowType::TipsWindow)
+                   ? std::ranges::count_if(Split(driver->TextOf("UIRoot/TipsWindow"), '\n'), isNotice)
+                   : 0;
+    }
+    bool ShowsNoticeWithin(double seconds) {
+        return driver->StepUntil([&] { return NoticesShown() > 0; }, seconds);
+    }
+    /// Passes the new game's opening: it tells of a failed write once, and not again after the player has read it.
+    void ExpectToldOnceInTheNewGame() {
+        PassOpening();
+        ASSERT_TRUE(ShowsNoticeWithin(10));
+        EXPECT_EQ(NoticesShown(), 1);
+        TapWhenReady("TipsWindow/Buttons/btnConfirm");
+        EXPECT_FALSE(ShowsNoticeWithin(25));
+    }
+};
 
 TEST_F(SavedFiles, ThePlayerIsToldOnceThatSavingFailsAndPlayGoesOn) {
     StartInWorkshop();
@@ -77,13 +97,6 @@ TEST_F(SavedFiles, ThePlayerIsToldOnceThatSavingFailsAndPlayGoesOn) {
 // close is held by the old scene. Either way the new game tells of the failed write, once, whether the disk is full
 // for that one write or stays full.
 TEST_F(SavedFiles, AWriteThatFailsAsARestartBeginsIsToldOnceInTheNewGame) {
-    const auto noticesShown = [&] {
-        const auto isNotice = [](std::string_view line) { return Contains(line, "无法写入存档文件"); };
-        return IsOpen(WindowType::TipsWindow)
-                   ? std::ranges::count_if(Split(driver->TextOf("UIRoot/TipsWindow"), '\n'), isNotice)
-                   : 0;
-    };
-    const auto showsNotice = [&] { return noticesShown() > 0; };
     for (const bool isBehindWindow : {false, true}) {
         for (const bool staysFull : {false, true}) {
             SCOPED_TRACE(fmt::format("behind a window: {}, stays full: {}", isBehindWindow, staysFull));
@@ -98,14 +111,24 @@ TEST_F(SavedFiles, AWriteThatFailsAsARestartBeginsIsToldOnceInTheNewGame) {
             } else {
                 GameController::NewGamePlus();
             }
-            PassOpening();
-            ASSERT_TRUE(driver->StepUntil(showsNotice, 10));
-            EXPECT_EQ(noticesShown(), 1);
-            TapWhenReady("TipsWindow/Buttons/btnConfirm");
-            EXPECT_FALSE(driver->StepUntil(showsNotice, 25));
+            ExpectToldOnceInTheNewGame();
             platform::Files::writeGate = {};
         }
     }
+}
+
+// The old game's notice of a full disk is not the new game's: a write of the restart that fails is told there, though
+// the disk has room again by the time the new game has its tables.
+TEST_F(SavedFiles, ARestartTellsOfItsFailedWriteThoughTheOldGameHadToldOfAnother) {
+    StartInWorkshop();
+    platform::Files::writeGate = [](const auto&) { return false; };
+    ASSERT_TRUE(ShowsNoticeWithin(25));
+    TapWhenReady("TipsWindow/Buttons/btnConfirm");
+
+    platform::Files::writeGate = [hasFailed = false](const auto&) mutable { return std::exchange(hasFailed, true); };
+    GameController::NewGamePlus();
+    ExpectToldOnceInTheNewGame();
+    platform::Files::writeGate = {};
 }
 
 using ShippedGoods = WorkshopTest;
