@@ -94,7 +94,7 @@ uint64_t ParseSeed(std::string_view text) {
 
 /// A folder cannot be made where a file or a link that points nowhere stands, in its own place or in that of a folder
 /// above it, and the system's word for that is only "File exists". The nearest part of the path that is there tells.
-void RequireRoomForFolder(const std::filesystem::path& folder) {
+void RequireRoomForFolder(const std::filesystem::path& folder, std::string_view heading) {
     namespace fs = std::filesystem;
     for (fs::path part = folder; part.has_relative_path(); part = part.parent_path()) {
         std::error_code error;
@@ -106,15 +106,22 @@ void RequireRoomForFolder(const std::filesystem::path& folder) {
             target.type() == fs::file_type::not_found || error == std::errc::too_many_symbolic_link_levels;
         // What cannot even be examined is left to the opening of the folder, which gives the system's reason.
         if (fs::is_directory(target) || (!fs::status_known(target) && !isNowhere)) return;
-        throw std::runtime_error(fmt::format("--data-dir: {} {}", part.string(),
+        throw std::runtime_error(fmt::format("{}: {} {}", heading, part.string(),
                                              isNowhere ? "is a link that points nowhere" : "is a file, not a folder"));
     }
 }
 
 std::filesystem::path ParseDataDir(const std::string& text) {
     if (text.empty()) throw std::runtime_error("--data-dir: the folder is empty: name a folder to save in");
-    RequireRoomForFolder(text);
+    RequireRoomForFolder(text, "--data-dir");
     return text;
+}
+
+/// The folder that the player's language saves in when no other is named.
+std::filesystem::path DefaultDataDir(const std::string& language) {
+    const std::filesystem::path folder = DataHome() / "fourcandles" / language;
+    RequireRoomForFolder(folder, fmt::format("Cannot use the folder {}", folder.string()));
+    return folder;
 }
 
 }  // namespace
@@ -150,7 +157,7 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
     }
 
     options.language = language == kTraditional ? Script::Traditional : Script::Simplified;
-    options.dataDir = dataDir ? ParseDataDir(*dataDir) : DataHome() / "fourcandles" / language;
+    options.dataDir = dataDir ? ParseDataDir(*dataDir) : DefaultDataDir(language);
     if (size) options.size = ParseSize(*size);
     if (seed) options.seed = ParseSeed(*seed);
     return options;

@@ -99,6 +99,12 @@ TEST(Options, ADataFolderThatCannotBeMadeSaysWhatStandsInItsWay) {
     }
     EXPECT_EQ(Parse({"--data-dir", (nowhere / "saves").c_str()}).dataDir, nowhere / "saves");
     EXPECT_FALSE(std::filesystem::exists(nowhere));
+
+    // The folder of the player's data home, when none is named, says the same.
+    const EnvironmentVariable data("XDG_DATA_HOME", file.c_str());
+    const std::string line = "Cannot use the folder " + (file / "fourcandles/zh-Hans").string() + ": " + file.string() +
+                             " is a file, not a folder";
+    EXPECT_THAT([&] { Parse({"--language", "zh-Hans"}); }, testing::ThrowsMessage<std::exception>(line));
 }
 
 }  // namespace
