@@ -103,6 +103,7 @@ TEST_F(Storage, AsynchronousReadsCompleteAtTheStartOfTheNextFrame) {
     EXPECT_TRUE(present->isDone && !present->Failed());
     EXPECT_EQ(present->body, "text");
     EXPECT_TRUE(missing->isDone && missing->Failed());
+    EXPECT_EQ(missing->error, "Cannot read " + (folder.Path() / "b").string() + ": No such file or directory");
 }
 
 TEST_F(Storage, AFramesChangesReachTheDiskInOneWriteAtItsEnd) {

@@ -236,10 +236,11 @@ void Files::Open(const Path& writableFolder, const Path& shippedFolder) {
 void Files::BeginFrame() {
     isInFrame = true;
     for (const auto& [file, transfer] : std::exchange(queuedReads, {})) {
-        if (auto bytes = Read(file)) {
+        std::error_code error;
+        if (auto bytes = Read(file, error)) {
             transfer->body = std::move(*bytes);
         } else {
-            transfer->error = "Cannot read " + file.string();
+            transfer->error = fmt::format("Cannot read {}: {}", file.string(), error.message());
         }
         transfer->isDone = true;
     }
