@@ -29,6 +29,7 @@ class Host final : public TableHost {
     /// comes in over them as the story ends: a notice waits until the workshop is in sight, and then lies on top.
     void ShowTableNotice(const std::string& notice) override {
         KeepForThisRun();
+        TakeUpFailedWriteOfLastScene();
         waitingNotices.push_back(notice);
         GameController::gameStart ? ShowWaitingNotices() : WaitUntilInSight();
     }
@@ -80,13 +81,26 @@ class Host final : public TableHost {
         });
     }
 
+    /// A scene whose tables do not load never watches for failed writes, but its notice tells of the one that failed
+    /// as the scene before it went.
+    void TakeUpFailedWriteOfLastScene() {
+        if (tablesScene.IsAlive() || untoldFile.empty()) return;
+        isFailedWriteWaiting = true;
+        waitingNotices.push_back(FailedWriteNotice());
+    }
+
     /// The timer waits while a window is open, so the notice never cuts into what the player is doing.
     void TellOfFailedWrite() {
         TimeController::instance->After(0, [this] {
             if (untoldFile.empty()) return;
             isFailedWriteWaiting = true;
-            ShowTableNotice(Tr("无法写入存档文件，请检查磁盘空间和权限：") + std::exchange(untoldFile, {}));
+            ShowTableNotice(FailedWriteNotice());
         });
+    }
+
+    /// Takes up the file whose write no scene has told of yet.
+    std::string FailedWriteNotice() {
+        return Tr("无法写入存档文件，请检查磁盘空间和权限：") + std::exchange(untoldFile, {});
     }
 
     /// The notices and the watch outlive a scene but not the run, as though each run were a process of its own.

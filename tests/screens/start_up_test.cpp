@@ -2,9 +2,11 @@
 #include <fmt/core.h>
 
 #include "driver/reach.h"
+#include "engine/base/faults.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "game/game_controller.h"
+#include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
 #include "screens/management/goods.h"
 #include "support/workshop_test.h"
@@ -129,6 +131,23 @@ TEST_F(SavedFiles, ARestartTellsOfItsFailedWriteThoughTheOldGameHadToldOfAnother
     GameController::NewGamePlus();
     ExpectToldOnceInTheNewGame();
     platform::Files::writeGate = {};
+}
+
+// A restart whose new scene cannot load the tables still tells of the write that failed as the old scene went, with
+// the reason that the load failed.
+TEST_F(SavedFiles, ARestartWhoseTablesFailToLoadStillTellsOfItsFailedWrite) {
+    StartInWorkshop();
+    platform::Files::writeGate = [hasFailed = false](const auto&) mutable { return std::exchange(hasFailed, true); };
+    platform::BuildSettings::Overlay(R"({"TableKey": "short"})");
+    GameController::NewGamePlus();
+    PassOpening();
+    ASSERT_TRUE(ShowsNoticeWithin(10));
+    EXPECT_EQ(NoticesShown(), 1);
+    EXPECT_THAT(driver->TextOf("UIRoot/TipsWindow"), HasSubstr("存档密钥设置有误"));
+    platform::Files::writeGate = {};
+    // The load that failed is a fault by design.
+    EXPECT_THAT(driver->Faults(), testing::ElementsAre(HasSubstr("TableKey")));
+    Faults::Clear();
 }
 
 using ShippedGoods = WorkshopTest;

@@ -150,6 +150,26 @@ TEST_F(Loading, EachCauseOfDamageIsLoggedInOneForm) {
     SetLogEnabled(false);
 }
 
+TEST_F(Loading, ALinkThatLoopsInATablesPlaceIsSetAsideWithItsReason) {
+    // The player's own table, and one that the language check reads before any is loaded.
+    const TableFile* const linked[] = {&Tables::ConfigPlayerInfoMgr, &Tables::ConfigMonsterLockerMgr};
+    SetLogEnabled(true);
+    LogCapture log;
+    for (const TableFile* table : linked) {
+        fs::remove(table->UserDataRoot());
+        fs::create_symlink(table->userName, table->UserDataRoot());
+        EXPECT_EQ(Tables::FindStartProblem(), std::nullopt);
+        ASSERT_TRUE(LoadTables());
+        EXPECT_THAT(log.Take(), HasSubstr(table->UserDataRoot() +
+                                          " is damaged: it cannot be read (Too many levels of symbolic links)\n"));
+        EXPECT_TRUE(fs::is_symlink(table->UserDataRoot() + ".damaged"));
+        EXPECT_EQ(Files::Read(table->UserDataRoot()), Files::Read(table->DataRoot()));
+    }
+    EXPECT_THAT(tableHost.notices,
+                ElementsAre(HasSubstr("PlyaerInfoConfig.json.damaged"), HasSubstr("MonsterLockerConfig.json.damaged")));
+    SetLogEnabled(false);
+}
+
 TEST_F(Loading, ADamagedSaveThatTheLanguageCheckReadsIsLoggedOnceAStart) {
     const TableFile* const checked[] = {&Tables::ConfigMonsterLockerMgr, &Tables::ConfigTarkingdomMgr};
     SetLogEnabled(true);

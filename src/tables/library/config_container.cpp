@@ -1,5 +1,7 @@
 #include "tables/library/config_container.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/strings.h"
 #include "engine/time/routine.h"
 #include "platform/storage/files.h"
@@ -19,9 +21,13 @@ bool IsStoredEnciphered(const std::string& file) {
 }  // namespace
 
 std::optional<std::string> ConfigContainerBase::ReadStored(const std::string& file) {
-    std::optional<std::string> stored = Files::Read(file);
+    std::error_code error;
+    std::optional<std::string> stored = Files::Read(file, error);
     if (stored || !Files::Exists(file)) return stored;
-    throw TableFormatError(std::filesystem::is_directory(file) ? "it is a folder, not a file" : "it cannot be read");
+    // A link that loops, a folder or a refused permission is told in the same words as any other file: the reason
+    // comes from the read, since asking the file system again could fail in its own way.
+    if (error == std::errc::is_a_directory) throw TableFormatError("it is a folder, not a file");
+    throw TableFormatError(fmt::format("it cannot be read ({})", error.message()));
 }
 
 bool ConfigContainerBase::LoadText(const std::string& path, std::string& text) {
