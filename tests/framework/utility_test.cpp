@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "framework/device/debug_component.h"
 #include "framework/localization/localization_xml.h"
 #include "framework/singleton.h"
@@ -86,10 +88,69 @@ TEST(Utility, ACopyOfATreeLeavesOutExtensionsAndOverwritesOnlyWhenAsked) {
     folder.Write("from/sub/a.meta", "");
     const auto copy = folder.Write("to/sub/a.txt", "old");
     for (const bool overwrite : {false, true}) {
-        Utility::File::CopyFileOrDirectory(folder.Path() / "from", folder.Path() / "to", {".meta"}, overwrite);
+        EXPECT_FALSE(
+            Utility::File::CopyFileOrDirectory(folder.Path() / "from", folder.Path() / "to", {".meta"}, overwrite));
         EXPECT_EQ(platform::Files::Read(copy), overwrite ? "new" : "old");
     }
     EXPECT_FALSE(exists(folder.Path() / "to/sub/a.meta"));
+}
+
+TEST(Utility, ACopyGoesThroughNoLinkButToAFileAndGivesItsFailures) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    const fs::path outside = elsewhere.Write("outside", "outside");
+    const struct {
+        std::string_view standIn;
+        std::function<void(const fs::path& from, const fs::path& to)> setUp;
+        bool overwrite;
+        std::errc error;
+        std::vector<std::string> copied;
+    } cases[] = {
+        {"a link back up the source",
+         [](auto& from, auto&) { fs::create_directory_symlink(from, from / "loop"); },
+         true,
+         {},
+         {"a.txt", "sub/c.txt"}},
+        {"a link to a file",
+         [&](auto& from, auto&) { fs::create_symlink(outside, from / "b.txt"); },
+         true,
+         {},
+         {"a.txt", "b.txt", "sub/c.txt"}},
+        {"a link to nothing",
+         [](auto& from, auto&) { fs::create_symlink("nowhere", from / "b.txt"); },
+         true,
+         std::errc::no_such_file_or_directory,
+         {}},
+        {"a link at a copy's name",
+         [&](auto&, auto& to) { fs::create_symlink(outside, to / "a.txt"); },
+         true,
+         std::errc::too_many_symbolic_link_levels,
+         {}},
+        {"a link to nothing at a copy's name",
+         [&](auto&, auto& to) { fs::create_symlink(elsewhere.Path() / "made", to / "a.txt"); },
+         false,
+         {},
+         {"sub/c.txt"}},
+        {"a link at a folder's name",
+         [&](auto&, auto& to) { fs::create_directory_symlink(elsewhere.Path(), to / "sub"); },
+         true,
+         std::errc::not_a_directory,
+         {}},
+        {"no source", [](auto& from, auto&) { fs::remove_all(from); }, true, std::errc::no_such_file_or_directory, {}},
+    };
+    for (const auto& [standIn, setUp, overwrite, error, copied] : cases) {
+        const TempFolder folder;
+        const fs::path from = folder.Path() / "from", to = folder.Path() / "to";
+        folder.Write("from/a.txt", "a");
+        folder.Write("from/sub/c.txt", "c");
+        fs::create_directory(to);
+        setUp(from, to);
+        EXPECT_EQ(Utility::File::CopyFileOrDirectory(from, to, {}, overwrite), error) << standIn;
+        for (const auto& file : copied) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(to / file))) << standIn;
+        EXPECT_FALSE(fs::exists(to / "loop")) << standIn;
+        EXPECT_EQ(platform::Files::Read(outside), "outside") << standIn;
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), {}), 1) << standIn;
+    }
 }
 
 TEST(Utility, ADictionaryIsEditedAndWrittenBack) {

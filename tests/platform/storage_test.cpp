@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <thread>
@@ -259,6 +260,112 @@ TEST_F(Storage, TheCloseTakesAwayOnlyTheEmptyFoldersThatTheRunMade) {
     services.emplace(Services::Options{made});
     services.reset();
     EXPECT_FALSE(fs::exists(folder.Path() / "rf"));
+}
+
+TEST_F(Storage, TheCloseKeepsTheFolderThatAReplacedParentNowLeadsTo) {
+    namespace fs = std::filesystem;
+    services.reset();
+    const TempFolder elsewhere;
+    const Path kept = elsewhere.Path() / "other/b";
+    fs::create_directories(kept);
+    services.emplace(Services::Options{folder.Path() / "rf/a/b"});
+    fs::rename(folder.Path() / "rf/a", folder.Path() / "moved");
+    fs::create_directory_symlink(kept.parent_path(), folder.Path() / "rf/a");
+    services.reset();
+    EXPECT_TRUE(fs::is_directory(kept));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "rf/a"));
+}
+
+TEST_F(Storage, AWriteTakesThePlaceOfWhatStandsAtItsNamesAndChangesNothingOutside) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    const Path outside = elsewhere.Write("outside", "outside");
+    const Path writable = Files::WritableFolder();
+    const std::function<void(const Path&)> standIns[] = {
+        [&](const Path& name) { fs::create_symlink(outside, name); },
+        [&](const Path& name) { fs::create_symlink(elsewhere.Path() / "made", name); },
+        [&](const Path& name) { fs::create_hard_link(outside, name); },
+    };
+    // A file alone is written at once, and two in a frame are staged together under a marker.
+    const std::function<void()> writes[] = {
+        [&] { EXPECT_TRUE(Files::Replace(writable / "a.json", "new")); },
+        [&] {
+            services->BeginFrame();
+            Files::BeginBatch();
+            Files::Replace(writable / "a.json", "new");
+            Files::Replace(writable / "b.json", "new");
+            services->EndFrame();
+        },
+    };
+    const auto before = EntriesUnder(elsewhere.Path());
+    for (const std::string name : {"a.json", "a.json.tmp", "a.json.next", "b.json.next", "commit"}) {
+        for (const auto& standIn : standIns) {
+            for (const auto& write : writes) {
+                standIn(writable / name);
+                write();
+                EXPECT_EQ(EntriesUnder(elsewhere.Path()), before) << name;
+                EXPECT_EQ(Read("a.json"), "new") << name;
+                EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(writable / "a.json"))) << name;
+                for (const char* left : {"a.json", "b.json", name.c_str()}) fs::remove(writable / left);
+            }
+        }
+    }
+}
+
+TEST_F(Storage, AFolderAtADraftsNameFailsTheWriteAsAFullDiskWould) {
+    namespace fs = std::filesystem;
+    const Path writable = Files::WritableFolder();
+    Files::Replace(writable / "a.json", "old");
+    Tracked listener;
+    std::vector<Path> reported;
+    Files::onWriteFailed.Add(listener, [&](const Path& failed) { reported.push_back(failed); });
+    const std::pair<std::string, Path> cases[] = {
+        {"a.json.tmp", writable / "a.json"}, {"a.json.next", writable / "a.json"}, {"commit", writable / "commit"}};
+    for (const auto& [name, failing] : cases) {
+        fs::create_directory(writable / name);
+        if (name.ends_with(".tmp")) {
+            EXPECT_FALSE(Files::Replace(writable / "a.json", "new"));
+        } else {
+            services->BeginFrame();
+            Files::BeginBatch();
+            Files::Replace(writable / "a.json", "new");
+            Files::Replace(writable / "b.json", "new");
+            services->EndFrame();
+        }
+        EXPECT_THAT(reported, testing::ElementsAre(failing)) << name;
+        // What waits in a batch reads as written, so the disk is read around it.
+        std::string onDisk;
+        std::ifstream(writable / "a.json") >> onDisk;
+        EXPECT_EQ(onDisk, "old") << name;
+        EXPECT_TRUE(fs::is_directory(writable / name)) << name;
+        // The batch that waits is written once the folder is gone.
+        fs::remove(writable / name);
+        for (int frame = 0; frame < 60; ++frame) services->EndFrame();
+        Files::Replace(writable / "a.json", "old");
+        reported.clear();
+    }
+}
+
+TEST_F(Storage, ARecoveryMovesOnlyTheStagedFilesAndLeavesLinksAndFoldersAsTheyAre) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    const Path outside = elsewhere.Write("outside", "outside");
+    const Path writable = Files::WritableFolder();
+    services.reset();
+    folder.Write("a.json.next", "staged");
+    folder.Write("commit", "");
+    fs::create_symlink(outside, writable / "link.json.next");
+    fs::create_symlink(writable / "loop.next", writable / "loop.next");
+    fs::create_directory(writable / "folder.json.next");
+    Restart();
+    EXPECT_EQ(Read("a.json"), "staged");
+    for (const char* left : {"link.json.next", "loop.next", "folder.json.next"}) {
+        EXPECT_TRUE(fs::exists(fs::symlink_status(writable / left))) << left;
+    }
+    for (const char* absent : {"a.json.next", "commit", "link.json", "loop", "folder.json"}) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(writable / absent))) << absent;
+    }
+    EXPECT_EQ(Files::Read(outside), "outside");
 }
 
 TEST_F(Storage, TheConfigFileIsLaidOverTheBuildSettings) {

@@ -2,25 +2,80 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+
 #include "framework/utility/random.h"
+#include "platform/storage/descriptor.h"
+#include "platform/storage/files.h"
 
 namespace fc::framework {
 namespace Utility {
 
 namespace fs = std::filesystem;
 
-void File::CopyFileOrDirectory(const fs::path& source, const fs::path& target,
-                               const std::set<std::string>& excludedExtensions, bool overwrite) {
-    fs::create_directories(target);
-    const auto ifPresent = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::skip_existing;
-    for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
-        const fs::path copy = target / entry.path().filename();
-        if (entry.is_directory()) {
-            CopyFileOrDirectory(entry, copy, excludedExtensions, overwrite);
-        } else if (!excludedExtensions.contains(copy.extension())) {
-            fs::copy_file(entry, copy, ifPresent);
-        }
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+/// A file that is there already stays, unless `overwrite`; a link at the copy's name is never written through.
+std::error_code CopyFile(const fs::path& source, const fs::path& copy, bool overwrite) {
+    std::error_code error;
+    const auto bytes = platform::Files::Read(source, error);
+    if (!bytes) return error;
+    platform::Descriptor output(copy, O_WRONLY | O_CREAT | O_NOFOLLOW | (overwrite ? O_TRUNC : O_EXCL));
+    if (!output) return !overwrite && errno == EEXIST ? std::error_code() : LastError();
+    for (std::string_view rest = *bytes; !rest.empty();) {
+        const ssize_t written = write(output.Number(), rest.data(), rest.size());
+        if (written < 0 && errno != EINTR) return LastError();
+        if (written > 0) rest.remove_prefix(written);
     }
+    return output.Close() ? std::error_code() : LastError();
+}
+
+/// A folder that is there already will do; a link or a file at the name is an error.
+std::error_code MakeFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directory(folder, error);
+    if (error || fs::symlink_status(folder, error).type() == fs::file_type::directory) return error;
+    return error ? error : std::make_error_code(std::errc::not_a_directory);
+}
+
+std::error_code CopyTree(const fs::path& source, const fs::path& target,
+                         const std::set<std::string>& excludedExtensions, bool overwrite);
+
+std::error_code CopyEntry(const fs::directory_entry& entry, const fs::path& copy,
+                          const std::set<std::string>& excludedExtensions, bool overwrite) {
+    std::error_code error;
+    const fs::file_type type = entry.symlink_status(error).type();
+    if (error) return error;
+    if (type == fs::file_type::directory) {
+        error = MakeFolder(copy);
+        return error ? error : CopyTree(entry.path(), copy, excludedExtensions, overwrite);
+    }
+    if (excludedExtensions.contains(copy.extension())) return {};
+    // A link counts as what it leads to, and one that leads to a folder is left out.
+    const bool isFile = entry.status(error).type() == fs::file_type::regular;
+    return isFile ? CopyFile(entry.path(), copy, overwrite) : error;
+}
+
+std::error_code CopyTree(const fs::path& source, const fs::path& target,
+                         const std::set<std::string>& excludedExtensions, bool overwrite) {
+    std::error_code error;
+    for (fs::directory_iterator entry(source, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const fs::path copy = target / entry->path().filename();
+        if (const std::error_code failure = CopyEntry(*entry, copy, excludedExtensions, overwrite)) return failure;
+    }
+    return error;
+}
+
+}  // namespace
+
+std::error_code File::CopyFileOrDirectory(const fs::path& source, const fs::path& target,
+                                          const std::set<std::string>& excludedExtensions, bool overwrite) {
+    std::error_code error;
+    fs::create_directories(target, error);
+    return error ? error : CopyTree(source, target, excludedExtensions, overwrite);
 }
 
 float Math::Vector2ToAngle(Vec2 direction) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "engine/scene/object.h"
 #include "framework/utility/date_time.h"
@@ -26,9 +27,11 @@ struct Platform {
 };
 
 struct File {
-    /// Copies a folder tree, less the files with one of the extensions, which are given with their dot.
-    static void CopyFileOrDirectory(const std::filesystem::path& source, const std::filesystem::path& target,
-                                    const std::set<std::string>& excludedExtensions, bool overwrite);
+    /// Copies a folder tree, less the files with one of the extensions, which are given with their dot. A link is
+    /// followed to a file only, so a link that leads back up the tree cannot make the copy endless; nor is a link in
+    /// the target ever written or gone through. Stops at the first failure and gives its reason.
+    static std::error_code CopyFileOrDirectory(const std::filesystem::path& source, const std::filesystem::path& target,
+                                               const std::set<std::string>& excludedExtensions, bool overwrite);
 };
 
 struct Math {

@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,11 +25,19 @@ struct QueuedRead {
     std::shared_ptr<Transfer> transfer;
 };
 
+/// A folder as the run made it. Its path may lead elsewhere later, when a folder above is moved and another put in its
+/// place, but the device and inode stay its own.
+struct MadeFolder {
+    Path path;
+    dev_t device;
+    ino_t inode;
+};
+
 Path writable;
 Path shipped;
 /// What `Open` had to make, outermost first. A run that leaves them empty takes them away again at the close, so that
 /// a start that is refused leaves nothing behind.
-std::vector<Path> madeFolders;
+std::vector<MadeFolder> madeFolders;
 std::vector<QueuedRead> queuedReads;
 
 /// A batch writes each file beside its place. The marker says that all are whole, so moving them can be repeated.
@@ -50,15 +59,32 @@ Path StagedPath(const Path& file) { return Path(file).concat(kStagedExtension); 
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-Path FindShippedFolder() {
-    const Path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-    const Path installed = programFolder.parent_path() / "share/fourcandles";
-    const Path beside = programFolder / "assets";
-    return !fs::is_directory(beside) && fs::is_directory(installed) ? installed : beside;
+/// What cannot be examined counts as missing.
+bool IsFolder(const Path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
 }
 
+/// A file itself, not a link to one.
+bool IsFile(const Path& path) {
+    std::error_code ignored;
+    return fs::symlink_status(path, ignored).type() == fs::file_type::regular;
+}
+
+Path FindShippedFolder() {
+    std::error_code ignored;
+    const Path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const Path installed = programFolder.parent_path() / "share/fourcandles";
+    const Path beside = programFolder / "assets";
+    return !IsFolder(beside) && IsFolder(installed) ? installed : beside;
+}
+
+/// Whatever stands at the name is taken away first, and the file is made afresh: a link there is never followed, and
+/// a file that shares its content with another under a second name never changes that other. A folder there stays,
+/// and the write fails.
 std::error_code WriteWhole(const Path& file, std::string_view bytes) {
-    Descriptor output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
+    Descriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!output) return LastError();
     while (!bytes.empty()) {
         const ssize_t written = write(output.Number(), bytes.data(), bytes.size());
@@ -96,17 +122,24 @@ std::error_code MakeFolders(const Path& folder) {
     Path reached;
     for (const Path& part : fs::absolute(folder, error)) {
         reached /= part;
-        if (fs::create_directory(reached, error)) madeFolders.push_back(reached);
+        struct stat made {};
+        if (fs::create_directory(reached, error) && lstat(reached.c_str(), &made) == 0) {
+            madeFolders.push_back({reached, made.st_dev, made.st_ino});
+        }
         if (error) break;
     }
     return error;
 }
 
-/// Takes away the folders that `Open` made, innermost first, while each is still an empty folder. Whatever stands in
-/// one's place now, a file or a link, is not the run's to remove, and keeps the folders above it too.
+/// Takes away the folders that `Open` made, innermost first, while each is still the very folder made and empty.
+/// Whatever stands in one's place now, a file, a link or another folder, is not the run's to remove, and keeps the
+/// folders above it too.
 void RemoveMadeFolders() {
     for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder) {
-        if (rmdir(folder->c_str()) != 0) break;
+        struct stat now {};
+        const bool isTheMadeOne =
+            lstat(folder->path.c_str(), &now) == 0 && now.st_dev == folder->device && now.st_ino == folder->inode;
+        if (!isTheMadeOne || rmdir(folder->path.c_str()) != 0) break;
     }
     madeFolders.clear();
 }
@@ -115,6 +148,8 @@ void RemoveMadeFolders() {
 bool WriteAndRename(const Path& file, std::string_view bytes) {
     const Path temporary = file.string() + ".tmp";
     std::error_code error;
+    // A link on the way is followed: the game names its folders itself, so such a link is the player's own
+    // arrangement, as the writable folder may be one.
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), error);
     if (!error) error = WriteDraft(file, temporary, bytes);
     if (!error) fs::rename(temporary, file, error);
@@ -226,11 +261,11 @@ void Files::Open(const Path& writableFolder, const Path& shippedFolder) {
     madeFolders.clear();
     std::error_code error = MakeFolders(writableFolder);
     if (!error && access(writableFolder.c_str(), W_OK | X_OK) != 0) error = LastError();
+    if (!error) writable = fs::canonical(writableFolder, error);
     if (error) {
         RemoveMadeFolders();
         throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", writableFolder.string(), error.message()));
     }
-    writable = fs::canonical(writableFolder);
 }
 
 void Files::BeginFrame() {
@@ -255,19 +290,27 @@ void Files::EndFrame() {
     }
 }
 
+/// Only files that a batch could have written are touched: whatever else bears such a name, a folder or a link, is
+/// not the game's, and a write takes a link's place when it comes. A folder that cannot be read whole is left for a
+/// later start: a committed batch moved only in part would lose the rest with its marker.
 void Files::RecoverBatch() {
     const Path marker = writable / kCommitMarker;
-    const bool isCommitted = Exists(marker);
-    const std::vector<Path> entries(fs::directory_iterator(writable), fs::directory_iterator{});
-    for (const Path& entry : entries) {
-        if (entry.extension() != kStagedExtension) continue;
+    std::vector<Path> staged;
+    std::error_code error;
+    for (fs::directory_iterator entry(writable, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (entry->path().extension() == kStagedExtension && IsFile(entry->path())) staged.push_back(entry->path());
+    }
+    if (error) return;
+    const bool isCommitted = IsFile(marker);
+    for (const Path& file : staged) {
         if (isCommitted) {
-            MoveIntoPlace(Path(entry).replace_extension());
+            MoveIntoPlace(Path(file).replace_extension());
         } else {
-            Delete(entry);
+            Delete(file);
         }
     }
-    Delete(marker);
+    if (isCommitted) Delete(marker);
 }
 
 void Files::Close() {

@@ -34,7 +34,8 @@ public:
 
     /// Writes a temporary file and renames it, so a kill at any instant leaves the whole old or the whole new file.
     /// Missing folders are made. A failure keeps the old file, raises `onWriteFailed` and gives false. The log says
-    /// once that a file cannot be written, however often it fails, and once more when it is written again.
+    /// once that a file cannot be written, however often it fails, and once more when it is written again. A link at
+    /// the file's name or at a temporary one is replaced, never written through.
     static bool Replace(const Path& file, std::string_view bytes);
     /// Replaces any file that has the new name.
     static bool Rename(const Path& file, const Path& renamed);
