@@ -92,8 +92,9 @@ uint64_t ParseSeed(std::string_view text) {
     return seed;
 }
 
-/// A folder cannot be made where a file or a link that points nowhere stands, in its own place or in that of a folder
-/// above it, and the system's word for that is only "File exists". The nearest part of the path that is there tells.
+/// A folder cannot be made where a file or a link that points nowhere or loops stands, in its own place or in that of a
+/// folder above it, and the system's word for that is only "File exists". The nearest part of the path that is there
+/// tells.
 void RequireRoomForFolder(const std::filesystem::path& folder, std::string_view heading) {
     namespace fs = std::filesystem;
     for (fs::path part = folder; part.has_relative_path(); part = part.parent_path()) {
@@ -102,12 +103,14 @@ void RequireRoomForFolder(const std::filesystem::path& folder, std::string_view 
         // A link that loops above this part is named where it stands.
         if (entry.type() == fs::file_type::not_found || error == std::errc::too_many_symbolic_link_levels) continue;
         const fs::file_status target = fs::is_symlink(entry) ? fs::status(part, error) : entry;
-        const bool isNowhere =
-            target.type() == fs::file_type::not_found || error == std::errc::too_many_symbolic_link_levels;
+        const bool loops = error == std::errc::too_many_symbolic_link_levels;
+        const bool isNowhere = target.type() == fs::file_type::not_found || loops;
         // What cannot even be examined is left to the opening of the folder, which gives the system's reason.
         if (fs::is_directory(target) || (!fs::status_known(target) && !isNowhere)) return;
-        throw std::runtime_error(fmt::format("{}: {} {}", heading, part.string(),
-                                             isNowhere ? "is a link that points nowhere" : "is a file, not a folder"));
+        const std::string_view what = loops       ? "is a link that loops"
+                                      : isNowhere ? "is a link that points nowhere"
+                                                  : "is a file, not a folder";
+        throw std::runtime_error(fmt::format("{}: {} {}", heading, part.string(), what));
     }
 }
 

@@ -82,14 +82,16 @@ TEST(Options, ADataFolderThatCannotBeMadeSaysWhatStandsInItsWay) {
     std::filesystem::create_symlink(nowhere, nowhere.string() + "-link");
     std::filesystem::create_symlink(file, file.string() + "-link");
     std::filesystem::create_symlink("loop", folder.Path() / "loop");
+    std::filesystem::create_symlink("loop", folder.Path() / "loop-link");
     const std::pair<std::string, std::string> cases[] = {
         {"afile", "afile is a file, not a folder"},
         {"afile-link", "afile-link is a file, not a folder"},
         {"afile/saves", "afile is a file, not a folder"},
         {"nowhere-link", "nowhere-link is a link that points nowhere"},
         {"nowhere-link/saves/", "nowhere-link is a link that points nowhere"},
-        {"loop", "loop is a link that points nowhere"},
-        {"loop/saves", "loop is a link that points nowhere"},
+        {"loop", "loop is a link that loops"},
+        {"loop/saves", "loop is a link that loops"},
+        {"loop-link/saves", "loop-link is a link that loops"},
     };
     for (const auto& [name, reason] : cases) {
         const std::string dataDir = folder.Path() / name;

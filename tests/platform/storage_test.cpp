@@ -183,11 +183,18 @@ TEST_F(Storage, AFileThatKeepsFailingIsLoggedOnceAndOnceMoreWhenItIsWrittenAgain
 TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
     const std::string file = (folder.Path() / "settings.json").string();
     const std::string advice = ". Repair it or move it away, then start again";
+    const std::string badValue =
+        file +
+        " is not valid JSON: parse error at line 1, column 9: syntax error while parsing value - invalid "
+        "literal; last read: ";
     const std::pair<std::string, std::string> cases[] = {
         {"", file + " is not valid JSON: parse error at line 1, column 1: "},
         {"{\"fst\": 1,\n", file + " is not valid JSON: parse error at line 2, column 1: "},
         {"[1]", file + " is not a JSON object" + advice},
         {R"({"fst": 1e999})", file + " is not valid JSON: number overflow parsing '1e999'" + advice},
+        // The reader quotes what it last read, which is shown escaped where it would not print.
+        {"{\"fst\": \xFF}", badValue + R"('"fst": \xFF')" + advice},
+        {"{\"fst\": \x7F}", badValue + R"('"fst": \x7F')" + advice},
         {"{\"fst\": [1]}", file + " has a setting, \"fst\", that is neither a number nor a text" + advice},
     };
     for (const auto& [damaged, reason] : cases) {

@@ -1,10 +1,12 @@
 // Research, played by taps from prepared saves.
+#include "engine/graphics/image.h"
 #include "game/clock/time_controller.h"
 #include "game/game_controller.h"
 #include "game/ports/screen_state.h"
 #include "game/staff/sorcerer_controller.h"
 #include "screens/main/windows/ui_controller.h"
 #include "screens/management/research/research_goods.h"
+#include "screens/management/research/totem_goods.h"
 #include "support/staff_steps.h"
 #include "support/store_steps.h"
 #include "tables/config_controller.h"
@@ -164,6 +166,29 @@ TEST_F(ResearchPlay, TheLastTotemOutlastsARestartAndAddsASeat) {
     OpenFromMenu(*this, "btnResearch");
     EXPECT_EQ(driver->TextOf("Totem/Item/btnResearch"), "已完成");
     EXPECT_FALSE(driver->CanTap("Totem/Item/btnResearch"));
+}
+
+TEST_F(ResearchPlay, ATotemTakenUpAgainAndAgainIsBuiltOnce) {
+    save.settings["TotemTime"] = 1;
+    StartInWorkshop();
+    const size_t seats = SorcererController::instance->seats.size();
+    Open(WindowType::ResearchWindow);
+    const Handle<TotemGoods> totem = driver->Find("ResearchWindow").TryGetInChildren<TotemGoods>();
+    CloseResearch();
+    // The restore took the research up; it is asked twice more, and once again while its end blinks, before the
+    // totem is built.
+    totem->GetReSave();
+    totem->GetReSave();
+    const auto isBlinking = [&] { return driver->Find("imgScreenBlink").Get<Image>().color.a > 0; };
+    ASSERT_TRUE(driver->StepUntil(isBlinking, TimeController::weekTime + 1));
+    totem->GetReSave();
+
+    EXPECT_THAT(TakeNews(5), HasSubstr("研究完毕"));
+    ExpectNoNews(TimeController::weekTime + 5);
+    EXPECT_EQ(driver->Table("PlyaerInfoConfig.json")[0]["curTotemId"], 2);
+    EXPECT_EQ(SorcererController::instance->seats.size(),
+              seats + ConfigController::GetTotemSeatsCountByIdx(2) - ConfigController::GetTotemSeatsCountByIdx(1));
+    EXPECT_EQ(driver->Setting("TotemTime"), nullptr);
 }
 
 TEST_F(ResearchPlay, TooLittlePrestigeChangesNothing) {

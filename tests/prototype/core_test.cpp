@@ -124,8 +124,8 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows
     };
     LogCapture log;
 
-    // A name that is not a plain file name could write anywhere, and one with a line feed or a carriage return would
-    // break the log's lines; the log shows such a name escaped.
+    // A name that is not a plain file name could write anywhere, and one with a control character would break the
+    // log's lines or steer the terminal; the log shows such a name escaped.
     const TempFolder elsewhere;
     const long writableBefore = entries(writable);
     const std::string beside = writable.filename().string() + "-beside";
@@ -137,6 +137,17 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows
         const std::string lines = log.Take();
         EXPECT_THAT(lines, HasSubstr("is not the plain name of a table file")) << name;
         EXPECT_EQ(std::ranges::count(lines, '\n'), 2) << name;
+    }
+    const std::pair<std::string, std::string_view> controlNames[] = {
+        {std::string("a\0b", 3), R"("a\x00b")"},
+        {"a\tb", R"("a\tb")"},
+        {"\x1b[31mred", R"("\x1b[31mred")"},
+        {"a\x1f", R"("a\x1f")"},
+        {"a\x7f", R"("a\x7f")"},
+    };
+    for (const auto& [name, shown] : controlNames) {
+        data.SCreateOrInsertLine(name, {.id = 1, .name = "甲"});
+        EXPECT_EQ(log.Take(), fmt::format("{} is not the plain name of a table file, so nothing is written\n", shown));
     }
     EXPECT_FALSE(std::filesystem::exists(writable.parent_path() / (beside + ".csv")));
     EXPECT_EQ(entries(writable), writableBefore);

@@ -7,6 +7,9 @@ namespace fc {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+constexpr char32_t kFirstPrintable = 0x20;
+constexpr char32_t kDelete = 0x7F;
 constexpr std::string_view kSpace = " \t\r\n";
 
 /// Takes one character off the front of a text that is not empty.
@@ -27,6 +30,8 @@ char32_t TakeCharacter(std::string_view& text) {
     const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
     return code < kSmallestOfLength[length] || code > 0x10FFFF || isSurrogate ? kReplacement : code;
 }
+
+bool IsControl(char32_t code) { return code < kFirstPrintable || code == kDelete; }
 
 int Utf16Units(char32_t code) { return code > 0xFFFF ? 2 : 1; }
 
@@ -150,6 +155,26 @@ std::optional<Color> ParseColor(std::string_view text) {
 std::string_view WithoutErrorCode(std::string_view message) {
     const size_t start = message.starts_with('[') ? message.find("] ") : std::string_view::npos;
     return start == std::string_view::npos ? message : message.substr(start + 2);
+}
+
+std::string Escaped(std::string_view text) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string shown;
+    while (!text.empty()) {
+        std::string_view rest = text;
+        const char32_t code = TakeCharacter(rest);
+        const std::string_view taken = text.substr(0, text.size() - rest.size());
+        if ((code == kReplacement && taken != kReplacementBytes) || IsControl(code)) {
+            // A broken sequence is shown a byte at a time, since the bytes after its first may start a character.
+            const auto byte = static_cast<unsigned char>(text.front());
+            shown += {'\\', 'x', kHexDigits[byte >> 4], kHexDigits[byte & 0xF]};
+            text.remove_prefix(1);
+        } else {
+            shown += taken;
+            text = rest;
+        }
+    }
+    return shown;
 }
 
 }  // namespace fc

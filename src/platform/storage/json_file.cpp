@@ -16,8 +16,9 @@ nlohmann::json ReadJsonObject(const Path& file) {
         document = nlohmann::json::parse(*text);
     } catch (const nlohmann::json::exception& broken) {
         // The reader's own words say where the text breaks, "parse error at line 2, column 1: syntax error ...", or
-        // what it cannot hold, "number overflow parsing '1e999'".
-        throw std::runtime_error(file.string() + " is not valid JSON: " + std::string(WithoutErrorCode(broken.what())));
+        // what it cannot hold, "number overflow parsing '1e999'". They quote the bytes that it last read, which may
+        // be any.
+        throw std::runtime_error(file.string() + " is not valid JSON: " + Escaped(WithoutErrorCode(broken.what())));
     }
     if (!document.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
     return document;

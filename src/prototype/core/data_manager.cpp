@@ -76,11 +76,13 @@ Action Tracing(const DataManager::Rows& rows, Trace trace) {
 }
 
 /// The table of that name in the writable folder, or nothing, logged, for a name that is not a plain file name and so
-/// could lead out of it, or that would break the lines of a log or a listing.
+/// could lead out of it, or that holds a control character, which would break the lines of a log or a listing or
+/// steer the terminal that shows them.
 std::optional<platform::Path> UpkeptTable(std::string_view fileName) {
-    constexpr std::string_view kNotInAName("/\0\n\r", 4);
-    const bool isPlain = !fileName.empty() && fileName != "." && fileName != ".." &&
-                         fileName.find_first_of(kNotInAName) == std::string_view::npos;
+    constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7F;
+    const auto isUnfit = [](unsigned char c) { return c == '/' || c < kFirstPrintable || c == kDelete; };
+    const bool isPlain =
+        !fileName.empty() && fileName != "." && fileName != ".." && std::ranges::none_of(fileName, isUnfit);
     if (!isPlain) {
         LogError("{:?} is not the plain name of a table file, so nothing is written", fileName);
         return std::nullopt;

@@ -10,6 +10,9 @@ namespace fc {
 namespace {
 
 constexpr size_t kKeyLength = 32;
+/// The cipher cannot tell a text that was cut short or altered from one that another key made.
+constexpr const char* kUndeciphered =
+    "it does not decipher (it was cut short or altered, or enciphered with another key)";
 
 std::string Key() { return platform::BuildSettings::GetString("TableKey"); }
 
@@ -23,7 +26,7 @@ std::optional<std::string> SKPTool::Decrypt(std::string_view stored) {
     const std::optional<std::string> bytes = platform::Base64Decode(stored);
     if (!bytes) return std::nullopt;
     std::optional<std::string> text = platform::AesDecrypt(*bytes, Key());
-    if (!text) throw TableFormatError("it does not decipher with this build's key");
+    if (!text) throw TableFormatError(kUndeciphered);
     return text;
 }
 

@@ -67,15 +67,17 @@ void TotemGoods::BeginResearch() {
 
 void TotemGoods::GetReSave() {
     if (!StoredSettings::HasKey(kTotemTime) || NextTotem() > kLastTotem) return;
+    if (finishTimer.IsRunning() || blink.IsRunning()) return;
     const float weeks = std::max(static_cast<float>(StoredSettings::GetInt(kTotemTime)), kLastStretchWeeks);
-    After(weeks * TimeController::weekTime, [this] { ResearchDone(); });
+    finishTimer = After(weeks * TimeController::weekTime, [this] { ResearchDone(); });
 }
 
 void TotemGoods::ResearchDone() {
     imgScreenBlink->Self().SetAsLastSibling();
-    Animate().Fade(*imgScreenBlink, kBlinkAlpha, kBlinkSeconds).SetLoops(kBlinkLoops, Loop::Yoyo).OnComplete([this] {
-        BuildTotem();
-    });
+    blink = Animate()
+                .Fade(*imgScreenBlink, kBlinkAlpha, kBlinkSeconds)
+                .SetLoops(kBlinkLoops, Loop::Yoyo)
+                .OnComplete([this] { BuildTotem(); });
 }
 
 void TotemGoods::BuildTotem() const {

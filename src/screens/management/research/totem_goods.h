@@ -10,7 +10,8 @@ class Image;
 
 class TotemGoods : public Component {
 public:
-    /// Starts the timer of a research that the save has running.
+    /// Starts the timer of a research that the save has running, unless it is running here already: counting down or
+    /// blinking at its end.
     void GetReSave();
 
     void DeclareFields(Fields& fields) override;
@@ -25,6 +26,9 @@ private:
 
     /// Covers the screen, outside the window.
     Handle<Image> imgScreenBlink;
+    /// The research is still running while these do, and ends only when the blink does.
+    Timer finishTimer;
+    Tween blink;
 };
 
 }  // namespace fc

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/strings.h"
+
+namespace fc {
+namespace {
+
+TEST(Strings, OnlyBrokenBytesAndControlCharactersAreEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"last read: '\xFF'", R"(last read: '\xFF')"},
+        {"四烛 \xEF\xBF\xBD \\n ~", "四烛 \xEF\xBF\xBD \\n ~"},
+        // A sequence cut short shows its bytes one by one, and what follows it stays whole.
+        {"\xE5\x9B烛", "\\xE5\\x9B烛"},
+        {"\xC0\xAF \xED\xA0\x80", R"(\xC0\xAF \xED\xA0\x80)"},
+        {std::string("a\0\t\r\n\x1B[31m\x7F", 11), R"(a\x00\x09\x0D\x0A\x1B[31m\x7F)"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Escaped(text), shown) << shown;
+}
+
+}  // namespace
+}  // namespace fc
