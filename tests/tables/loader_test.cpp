@@ -124,11 +124,12 @@ TEST_F(Loading, EachCauseOfDamageIsLoggedInOneForm) {
     const std::string undeciphered =
         "it does not decipher (it was cut short or altered, or enciphered with another key)";
     // With no text, a folder stands where the file belongs. A cut at a whole group of Base64 digits still reads as
-    // Base64.
+    // Base64, and one within a group no longer does.
     const std::pair<std::optional<std::string>, std::string> cases[] = {
         {std::nullopt, "it is a folder, not a file"},
         {platform::Base64Encode(platform::AesEncrypt(plain, std::string(32, '7'))), undeciphered},
         {enciphered.substr(0, enciphered.size() / 8 * 4), undeciphered},
+        {enciphered.substr(0, enciphered.size() / 8 * 4 + 1), undeciphered},
         {"{\n  \"ConfigList\": [\n    {\"ID\": 1,,", "it is not JSON (it breaks at line 3, column 14)"},
         {"", "it is empty"},
         {R"({"ConfigList": [{"ID": 1, "curCoin": "much"}]})",

@@ -17,7 +17,7 @@
 namespace fc {
 
 /// Thrown for a file that cannot be read, does not decipher or is not in its format. Its text is the reason, as a
-/// clause of its own: "it does not decipher with this build's key".
+/// clause of its own: "it is a folder, not a file".
 class TableFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

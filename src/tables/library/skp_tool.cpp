@@ -1,6 +1,7 @@
 #include "tables/library/skp_tool.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/codec/codec.h"
 #include "platform/storage/build_settings.h"
@@ -16,6 +17,16 @@ constexpr const char* kUndeciphered =
 
 std::string Key() { return platform::BuildSettings::GetString("TableKey"); }
 
+/// A table in plain JSON holds at least a brace, which no Base64 does: a text of Base64's letters alone that does not
+/// decode was enciphered, and has lost a piece or gained one.
+bool IsCutBase64(std::string_view stored) {
+    const auto isBase64 = [](unsigned char c) {
+        return std::isalnum(c) || c == '+' || c == '/' || c == '=' || std::isspace(c);
+    };
+    return std::ranges::any_of(stored, [](unsigned char c) { return std::isalnum(c); }) &&
+           std::ranges::all_of(stored, isBase64);
+}
+
 }  // namespace
 
 std::string SKPTool::Encrypt(std::string_view text) {
@@ -24,6 +35,7 @@ std::string SKPTool::Encrypt(std::string_view text) {
 
 std::optional<std::string> SKPTool::Decrypt(std::string_view stored) {
     const std::optional<std::string> bytes = platform::Base64Decode(stored);
+    if (!bytes && IsCutBase64(stored)) throw TableFormatError(kUndeciphered);
     if (!bytes) return std::nullopt;
     std::optional<std::string> text = platform::AesDecrypt(*bytes, Key());
     if (!text) throw TableFormatError(kUndeciphered);

@@ -11,7 +11,8 @@ namespace fc {
 class SKPTool {
 public:
     static std::string Encrypt(std::string_view text);
-    /// None for a text that is not Base64. Throws `TableFormatError` for one that is, but does not decipher.
+    /// None for a text that is not Base64. Throws `TableFormatError` for one that is, or is Base64 cut short, but does
+    /// not decipher.
     static std::optional<std::string> Decrypt(std::string_view stored);
 
     /// Whether the build's key is of the right form: 32 decimal digits.
