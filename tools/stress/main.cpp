@@ -1,4 +1,5 @@
-/// Tries to break the game: by random play, by killing it, and by failing its writes. See docs/stress.md.
+/// Tries to break the game: by random play, by killing it, by failing its writes, and by links and folders in the place
+/// of its files. See docs/stress.md.
 
 #include <fmt/core.h>
 
@@ -82,6 +83,11 @@ int main(int argc, char** argv) {
     command("failed-writes", FailEachWrite, "Fail each write of a short game in turn")
         ->add_option("--every", request.writeStride, "Only one write in so many, counted afresh at each restart")
         ->check(CLI::PositiveNumber);
+    CLI::App* links = command("links", PlantLinks, "Put links and folders in the place of each stored file in turn");
+    links->add_option("--every", request.caseStride, "Only one case in so many, the next ones in the next game")
+        ->check(CLI::PositiveNumber);
+    links->add_option("--file", request.placesToPlant, "Plant only at these names in the folder");
+    links->add_flag("--verbose", request.isVerbose, "Print every case and its time");
     CLI11_PARSE(app, argc, argv);
 
     fc::SetLogSink([](fc::LogLevel, std::string_view) {});

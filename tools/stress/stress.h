@@ -1,4 +1,4 @@
-/// The three trials of fourcandles-stress. Each plays one game in `options.dataDir`, prints what it did, and throws at
+/// The four trials of fourcandles-stress. Each plays one game in `options.dataDir`, prints what it did, and throws at
 /// the first thing that is wrong. See docs/stress.md.
 #pragma once
 
@@ -16,11 +16,17 @@ struct Request {
 
     /// Only one write in so many is failed. The count starts afresh at each restart, whose first write is failed.
     int writeStride = 1;
+
+    /// Only one case in so many is played, and the next game plays the next ones.
+    int caseStride = 1;
+    /// The names in the folder to plant at; all when empty.
+    std::vector<std::string> placesToPlant;
 };
 
 void LetMonkeyPlay(const Options& options, const Request& request);
 void KillAgainAndAgain(const Options& options, const Request& request);
 void FailEachWrite(const Options& options, const Request& request);
+void PlantLinks(const Options& options, const Request& request);
 
 inline void RequireNoFault(const Driver& driver) {
     if (!driver.Faults().empty()) throw std::runtime_error("fault: " + driver.Faults().front());

@@ -1,0 +1,340 @@
+// A game is started once, so that its folder holds every stored file. Then each of them, and each name that a write is
+// drafted under, is replaced in turn by a link to itself, a link to nowhere, a link to a folder outside or a folder,
+// and the game is started on that and played a little, in a process of its own each time.
+#include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "bot/bot.h"
+#include "engine/base/strings.h"
+#include "game/game_controller.h"
+#include "platform/storage/files.h"
+#include "stress/process.h"
+#include "stress/snapshot.h"
+#include "stress/stress.h"
+#include "support/temp_folder.h"
+#include "tables/table_store.h"
+
+namespace fc::stress {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Files;
+
+enum class Planting { Loop, LinkToNowhere, LinkToFolder, Folder, Count };
+
+constexpr std::string_view kSettings = "settings.json";
+/// Beside a file, its next content is drafted under these names; the marker says that a batch of them is whole.
+constexpr std::array kDraftExtensions{".tmp", ".next"};
+constexpr std::string_view kCommitMarker = "commit";
+
+constexpr std::string_view kTip = "UIRoot/TipsWindow/textTips";
+constexpr std::string_view kSetAsideNotice = "存档文件无法读取";
+constexpr std::string_view kFailedWriteNotice = "无法写入存档文件";
+
+/// From the title to the workshop takes about 15 seconds of the game's.
+constexpr int kMostFramesToWorkshop = 150 * 30;
+constexpr int kTurnsOfPlay = 6;
+/// A planting at a write waits for the game to write that file.
+constexpr int kMostFramesToMeet = 300 * 30;
+/// A notice waits while a window is open, and the tutorial opens one after another.
+constexpr int kMostFramesToTell = 60 * 30;
+/// A case that takes longer than this has hung, even under the sanitizers, where one takes a second or two.
+constexpr unsigned kMostSecondsACase = 60;
+
+std::string_view Describe(Planting planting) {
+    switch (planting) {
+        case Planting::Loop: return "a link to itself";
+        case Planting::LinkToNowhere: return "a link to nowhere";
+        case Planting::LinkToFolder: return "a link to a folder outside";
+        default: return "a folder";
+    }
+}
+
+void Require(bool holds, const std::string& otherwise) {
+    if (!holds) throw std::runtime_error(otherwise);
+}
+
+bool IsSetAside(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().filename().native().find(".damaged") != std::string::npos) return true;
+    }
+    return false;
+}
+
+/// A name in the folder, and whether to plant there before the start or just before the game next writes the file that
+/// it is the draft of. The start clears away what a killed game left of its drafts, so only a draft planted as the game
+/// writes is sure to meet the write.
+struct Place {
+    std::string name;
+    /// The file of which this is a draft, or the marker itself; empty for a stored file.
+    std::string drafted;
+    bool isAtWrite = false;
+
+    std::string Describe() const { return isAtWrite ? name + " at a write" : name; }
+};
+
+/// Where one case is played: the game's folder and, beside it, what the links point at.
+class Room {
+public:
+    Room() : root(fs::canonical(folder.Path())) {
+        fs::create_directory(Data());
+        fs::create_directories(Outside() / "folder");
+        std::ofstream(Outside() / "folder/kept") << "kept";
+    }
+
+    fs::path Data() const { return root / "data"; }
+    fs::path Outside() const { return root / "outside"; }
+    /// Written by the case's process, read by the one that waits for it.
+    fs::path Outcome() const { return root / "outcome"; }
+
+    void Plant(Planting planting, const std::string& name) const {
+        const fs::path place = Data() / name;
+        fs::remove(place);
+        switch (planting) {
+            case Planting::Loop: fs::create_symlink(name, place); break;
+            case Planting::LinkToNowhere: fs::create_symlink(Outside() / "elsewhere.json", place); break;
+            case Planting::LinkToFolder: fs::create_directory_symlink(Outside() / "folder", place); break;
+            default:
+                // With a file in it, so that it cannot be taken away as an empty folder.
+                fs::create_directory(place);
+                std::ofstream(place / "kept") << "kept";
+        }
+    }
+
+private:
+    TempFolder folder;
+    fs::path root;
+};
+
+/// One start on one planting, and a little play.
+class Case {
+public:
+    Case(const Options& options, const Room& room, Place place, Planting planting)
+        : options(options), room(room), place(std::move(place)), planting(planting) {
+        this->options.dataDir = room.Data();
+    }
+
+    /// Gives what the game did about it; throws at what is wrong.
+    std::string Run();
+
+private:
+    std::string Refused(const std::string& line) const;
+    void PlayOn(Driver& driver);
+    void WatchForDraft();
+    void AfterFrame(Driver& driver);
+
+    Options options;
+    const Room& room;
+    Place place;
+    Planting planting;
+    Tracked watcher;
+    int frames = 0;
+    /// Whether a write has come to the planting. The start reads every stored file.
+    bool isMet = place.drafted.empty();
+    bool hasReachedWorkshop = false;
+    bool isWatchingWrites = true;
+    bool isWriteNoticeDue = false;
+    bool wasToldOfFailedWrite = false;
+    bool wasToldOfSetAside = false;
+};
+
+std::string Case::Run() {
+    const Snapshot before = Snapshot::Of(room.Outside());
+    const auto requireOutsideUntouched = [&] {
+        const std::string changed = Snapshot::Of(room.Outside()).DifferencesFrom(before);
+        Require(changed.empty(), "written outside the folder:" + changed);
+    };
+    if (!place.drafted.empty()) WatchForDraft();
+    if (!place.isAtWrite) room.Plant(planting, place.name);
+
+    std::optional<Driver> driver;
+    try {
+        driver.emplace(options);
+    } catch (const std::exception& refusal) {
+        requireOutsideUntouched();
+        return Refused(refusal.what());
+    }
+    PlayOn(*driver);
+    requireOutsideUntouched();
+    const bool isSetAside = IsSetAside(options.dataDir);
+    Require(!isSetAside || wasToldOfSetAside, "the file was set aside, and the player was not told");
+    if (isSetAside) return "set aside";
+    if (wasToldOfFailedWrite) return "told of a failed write";
+    return isMet ? "played on" : "played on, never written";
+}
+
+/// Without the settings there is no telling whether this is a first start, and guessing could wipe a save: of all the
+/// stored files only they may keep the game from starting, and then with one line that says which file is to blame.
+std::string Case::Refused(const std::string& line) const {
+    Require(place.name == kSettings, "the start is refused: " + line);
+    const bool isClear = !Contains(line, "\n") && !Contains(line, "filesystem error") && Contains(line, place.name);
+    Require(isClear, "the start is refused with no clear line: " + line);
+    return "refused";
+}
+
+void Case::PlayOn(Driver& driver) {
+    Files::onWriteFailed.Add(watcher, [this](const platform::Path&) {
+        // Until the workshop is first in sight, a failed write may be tried again without a word. Later, even one as a
+        // restart reloads the scene, the player must hear of.
+        isWriteNoticeDue = isWriteNoticeDue || (isWatchingWrites && hasReachedWorkshop);
+    });
+    driver.afterFrame = [&] { AfterFrame(driver); };
+    bot::Bot bot(driver);
+    const auto inReach = [&] {
+        std::string screen = bot.DescribeScreen();
+        std::ranges::replace(screen, '\n', ' ');
+        return "; in reach: " + screen;
+    };
+    // A restart after bankruptcy or a new cycle ends the bot's game, but play goes on in the next.
+    const auto play = [&](const std::function<bool()>& isDone) {
+        const auto isOver = [&] { return !driver.IsRunning() || isDone(); };
+        bot::Outcome outcome = bot::Outcome::Playing;
+        while (outcome != bot::Outcome::Stalled && !isOver()) outcome = bot.PlayUntil(isOver);
+        RequireNoFault(driver);
+        Require(driver.IsRunning(), "the game has quit by itself");
+        Require(outcome != bot::Outcome::Stalled, "play does not go on" + inReach());
+    };
+
+    play([&] { return GameController::gameStart || frames > kMostFramesToWorkshop; });
+    Require(GameController::gameStart, "the workshop never comes" + inReach());
+    const int lastFrameToMeet = frames + kMostFramesToMeet;
+    play([&] { return isMet || frames > lastFrameToMeet; });
+    int turns = kTurnsOfPlay;
+    play([&] { return turns-- <= 0; });
+    const int lastFrame = frames + kMostFramesToTell;
+    play([&] { return !isWriteNoticeDue || wasToldOfFailedWrite || frames > lastFrame; });
+    Require(!isWriteNoticeDue || wasToldOfFailedWrite, "a write failed, and the player was not told");
+
+    isWatchingWrites = false;
+    driver.afterFrame = {};
+    driver.Quit();
+    RequireNoFault(driver);
+}
+
+void Case::WatchForDraft() {
+    // The gate is asked just before the draft is written. The run's end takes it away.
+    Files::writeGate = [this](const platform::Path& file) {
+        if (file.filename() != place.drafted) return true;
+        if (place.isAtWrite && !isMet) room.Plant(planting, place.name);
+        isMet = true;
+        return true;
+    };
+}
+
+void Case::AfterFrame(Driver& driver) {
+    ++frames;
+    hasReachedWorkshop = hasReachedWorkshop || GameController::gameStart;
+    RequireNoFault(driver);
+    if (!driver.IsShowing(kTip)) return;
+    const std::string tip = driver.TextOf(kTip);
+    wasToldOfSetAside = wasToldOfSetAside || Contains(tip, kSetAsideNotice);
+    wasToldOfFailedWrite = wasToldOfFailedWrite || Contains(tip, kFailedWriteNotice);
+}
+
+/// Starts the game on the save and gives the folder once every table is on the disk.
+Snapshot FirstStart(const Options& options) {
+    constexpr double kSecondsToSettle = 1;
+    Driver driver(options);
+    const auto areTablesIn = [&] {
+        return std::ranges::all_of(TableStore::AllTables(), [&](const TableFile* table) {
+            return fs::is_regular_file(options.dataDir / table->userName);
+        });
+    };
+    const bot::Outcome outcome = bot::Bot(driver).PlayUntil(areTablesIn);
+    Require(outcome != bot::Outcome::Stalled, "the tables never come");
+    driver.Step(kSecondsToSettle);
+    driver.Quit();
+    RequireNoFault(driver);
+    return Snapshot::Of(options.dataDir);
+}
+
+/// Every stored file of the folder, the settings whether or not there are any yet, and the drafts of two of them.
+std::vector<Place> PlacesToPlant(const Snapshot& started, const std::vector<std::string>& chosen) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : started.files) names.push_back(name);
+    if (!started.files.contains(std::string(kSettings))) names.emplace_back(kSettings);
+    std::vector<Place> places;
+    for (const std::string& name : names) places.push_back({name});
+    for (const bool isAtWrite : {false, true}) {
+        for (const std::string& drafted : {std::string(kSettings), TableStore::ConfigPlayerInfoMgr.userName}) {
+            for (const char* extension : kDraftExtensions) places.push_back({drafted + extension, drafted, isAtWrite});
+        }
+        places.push_back({std::string(kCommitMarker), std::string(kCommitMarker), isAtWrite});
+    }
+    if (!chosen.empty())
+        std::erase_if(places, [&](const Place& place) { return !std::ranges::count(chosen, place.name); });
+    return places;
+}
+
+/// In the case's own process: what the game did about the planting, or what went wrong, goes in the room's file.
+[[noreturn]] void PlayCase(const Options& options, const Room& room, const Place& place, Planting planting) {
+    alarm(kMostSecondsACase);
+    std::ofstream outcome(room.Outcome());
+    int code = EXIT_SUCCESS;
+    try {
+        Snapshot::Of(options.dataDir).Restore(room.Data());
+        outcome << Case(options, room, place, planting).Run();
+    } catch (const std::exception& error) {
+        outcome << error.what();
+        code = EXIT_FAILURE;
+    }
+    outcome.close();
+    std::fflush(nullptr);
+    // No destructor may run: the folders belong to the process that this one was copied from.
+    _exit(code);
+}
+
+std::string ReadWhole(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file).rdbuf();
+    return std::move(bytes).str();
+}
+
+}  // namespace
+
+void PlantLinks(const Options& options, const Request& request) {
+    const std::vector<Place> places = PlacesToPlant(FirstStart(options), request.placesToPlant);
+    std::map<std::string, int> tally;
+    int cases = 0;
+    for (int place = 0; place < std::ssize(places); ++place) {
+        for (int kind = 0; kind < static_cast<int>(Planting::Count); ++kind) {
+            // The next game tries the next cases, so that so many games try each once.
+            if ((place + kind + *options.seed) % request.caseStride != 0) continue;
+            const auto planting = static_cast<Planting>(kind);
+            const Room room;
+            const auto begun = std::chrono::steady_clock::now();
+            const std::optional<int> status = ForkAndWait();
+            if (!status) PlayCase(options, room, places[place], planting);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begun;
+
+            ++cases;
+            const bool isFailed = *status != 0;
+            const std::string outcome = !WIFSIGNALED(*status) ? ReadWhole(room.Outcome())
+                                        : WTERMSIG(*status) == SIGALRM
+                                            ? fmt::format("hangs for {} s", kMostSecondsACase)
+                                            : strsignal(WTERMSIG(*status));
+            const std::string line =
+                fmt::format("\n  {} as {}: {}", places[place].Describe(), Describe(planting), outcome);
+            if (request.isVerbose) fmt::print("{}, {:.2f} s", line, took.count());
+            if (isFailed && !request.isVerbose) fmt::print("{}", line);
+            ++tally[isFailed ? "failed" : outcome];
+        }
+    }
+    const int failures = tally["failed"];
+    fmt::print("{}{} cases", failures > 0 || request.isVerbose ? "\n" : "", cases);
+    for (const auto& [what, times] : tally) fmt::print(", {} {}", times, what);
+    fmt::print("\n");
+    Require(failures == 0, fmt::format("{} of them failed", failures));
+}
+
+}  // namespace fc::stress
