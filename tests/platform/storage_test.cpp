@@ -13,6 +13,7 @@
 #include "platform/services.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
+#include "platform/storage/shipped_folder.h"
 #include "platform/storage/stored_settings.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -373,6 +374,21 @@ TEST_F(Storage, ARecoveryMovesOnlyTheStagedFilesAndLeavesLinksAndFoldersAsTheyAr
         EXPECT_FALSE(fs::exists(fs::symlink_status(writable / absent))) << absent;
     }
     EXPECT_EQ(Files::Read(outside), "outside");
+}
+
+TEST_F(Storage, AListingOfTheShippedFolderPassesOverWhatCannotBeExamined) {
+    namespace fs = std::filesystem;
+    const TempFolder assets;
+    assets.Write("settings/build.json", *Files::Read(Files::ShippedFolder() / "settings/build.json"));
+    assets.Write("styles/a.xml", "");
+    assets.Write("styles/sub/b.xml", "");
+    fs::create_symlink(assets.Path() / "styles/a.xml", assets.Path() / "styles/c.xml");
+    fs::create_symlink("loop.xml", assets.Path() / "styles/loop.xml");
+    fs::create_symlink("nowhere", assets.Path() / "styles/nowhere.xml");
+    services.reset();
+    services.emplace(Services::Options{folder.Path(), {}, assets.Path()});
+    EXPECT_THAT(ShippedFolder().List("styles"), testing::ElementsAre("styles/a.xml", "styles/c.xml"));
+    EXPECT_THAT(ShippedFolder().List("none"), testing::IsEmpty());
 }
 
 TEST_F(Storage, TheConfigFileIsLaidOverTheBuildSettings) {
