@@ -196,7 +196,14 @@ TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
         // The reader quotes what it last read, which is shown escaped where it would not print.
         {"{\"fst\": \xFF}", badValue + R"('"fst": \xFF')" + advice},
         {"{\"fst\": \x7F}", badValue + R"('"fst": \x7F')" + advice},
+        {"{\"fst\": \"\xC2\x9B[31m\x01\"}",
+         file +
+             " is not valid JSON: parse error at line 1, column 16: syntax error while parsing value - invalid string: "
+             R"(control character U+0001 (SOH) must be escaped to \u0001; last read: '"\xC2\x9B[31m<U+0001>')" +
+             advice},
         {"{\"fst\": [1]}", file + " has a setting, \"fst\", that is neither a number nor a text" + advice},
+        {"{\"\xC2\x9B[31m\": [1]}",
+         file + R"( has a setting, "\xC2\x9B[31m", that is neither a number nor a text)" + advice},
     };
     for (const auto& [damaged, reason] : cases) {
         folder.Write("settings.json", damaged);
