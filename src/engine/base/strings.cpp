@@ -179,4 +179,11 @@ std::string Escaped(std::string_view text) {
     return shown;
 }
 
+bool HasControlCharacter(std::string_view text) {
+    while (!text.empty()) {
+        if (IsControl(TakeCharacter(text))) return true;
+    }
+    return false;
+}
+
 }  // namespace fc
