@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -12,6 +14,7 @@
 #include "platform/device.h"
 #include "platform/services.h"
 #include "platform/storage/build_settings.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 #include "platform/storage/shipped_folder.h"
 #include "platform/storage/stored_settings.h"
@@ -94,6 +97,17 @@ TEST_F(Storage, AFileThatCannotBeExaminedCountsAsThereButANameTooLongForTheFileS
     std::error_code error = std::make_error_code(std::errc::io_error);
     EXPECT_EQ(Files::Read(folder.Write("there", "text"), error), "text");
     EXPECT_FALSE(error);
+}
+
+TEST_F(Storage, AFifoAtAFilesNameReadsAsEmptyWithoutWaitingForAWriter) {
+    const Path fifo = folder.Path() / "a.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return Files::Read(fifo); });
+    const bool isDone = read.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    // A writer that comes and goes lets a read that waits for one go on.
+    if (!isDone) Descriptor(fifo, O_WRONLY | O_NONBLOCK);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(read.get(), "");
 }
 
 TEST_F(Storage, AsynchronousReadsCompleteAtTheStartOfTheNextFrame) {
