@@ -13,6 +13,8 @@ TEST(Strings, OnlyBrokenBytesAndControlCharactersAreEscaped) {
         {"\xE5\x9B烛", "\\xE5\\x9B烛"},
         {"\xC0\xAF \xED\xA0\x80", R"(\xC0\xAF \xED\xA0\x80)"},
         {std::string("a\0\t\r\n\x1B[31m\x7F", 11), R"(a\x00\x09\x0D\x0A\x1B[31m\x7F)"},
+        // A control character of the second set is two bytes, which a terminal may take as the opening of a sequence.
+        {"\xC2\x9B[31m \xC2\x85 \xC2\xA0", "\\xC2\\x9B[31m \\xC2\\x85 \xC2\xA0"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(Escaped(text), shown) << shown;
 }

@@ -177,8 +177,14 @@ TEST_F(FrameworkService, ASharedPictureIsWrittenAndThePlayerIsToldWhere) {
     Tap(card.Find("btnOk"));
     EXPECT_EQ(InFront(), "");
 
+    // A link at the capture's name is replaced, and what it leads to stays as it is.
+    const TempFolder elsewhere;
+    const auto outside = elsewhere.Write("outside", "outside");
+    std::filesystem::create_symlink(outside, folder.Path() / "ScreensShot.png");
     Screen::SetSize({90, 160});
     Device::Share::ShareScreenCapture("body", "", "");
+    EXPECT_EQ(Files::Read(outside), "outside");
+    EXPECT_TRUE(is_regular_file(symlink_status(folder.Path() / "ScreensShot.png")));
     EXPECT_EQ(platform::Bitmap::HeaderOf(folder.Path() / "ScreensShot.png").size, platform::PixelSize(90, 160));
     EXPECT_EQ(InFront(), "");
     Frames(1);

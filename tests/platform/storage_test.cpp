@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -12,7 +14,9 @@
 #include "platform/device.h"
 #include "platform/services.h"
 #include "platform/storage/build_settings.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
+#include "platform/storage/shipped_folder.h"
 #include "platform/storage/stored_settings.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -93,6 +97,17 @@ TEST_F(Storage, AFileThatCannotBeExaminedCountsAsThereButANameTooLongForTheFileS
     std::error_code error = std::make_error_code(std::errc::io_error);
     EXPECT_EQ(Files::Read(folder.Write("there", "text"), error), "text");
     EXPECT_FALSE(error);
+}
+
+TEST_F(Storage, AFifoAtAFilesNameReadsAsEmptyWithoutWaitingForAWriter) {
+    const Path fifo = folder.Path() / "a.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    auto read = std::async(std::launch::async, [&] { return Files::Read(fifo); });
+    const bool isDone = read.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
+    // A writer that comes and goes lets a read that waits for one go on.
+    if (!isDone) Descriptor(fifo, O_WRONLY | O_NONBLOCK);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(read.get(), "");
 }
 
 TEST_F(Storage, AsynchronousReadsCompleteAtTheStartOfTheNextFrame) {
@@ -195,7 +210,14 @@ TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
         // The reader quotes what it last read, which is shown escaped where it would not print.
         {"{\"fst\": \xFF}", badValue + R"('"fst": \xFF')" + advice},
         {"{\"fst\": \x7F}", badValue + R"('"fst": \x7F')" + advice},
+        {"{\"fst\": \"\xC2\x9B[31m\x01\"}",
+         file +
+             " is not valid JSON: parse error at line 1, column 16: syntax error while parsing value - invalid string: "
+             R"(control character U+0001 (SOH) must be escaped to \u0001; last read: '"\xC2\x9B[31m<U+0001>')" +
+             advice},
         {"{\"fst\": [1]}", file + " has a setting, \"fst\", that is neither a number nor a text" + advice},
+        {"{\"\xC2\x9B[31m\": [1]}",
+         file + R"( has a setting, "\xC2\x9B[31m", that is neither a number nor a text)" + advice},
     };
     for (const auto& [damaged, reason] : cases) {
         folder.Write("settings.json", damaged);
@@ -373,6 +395,21 @@ TEST_F(Storage, ARecoveryMovesOnlyTheStagedFilesAndLeavesLinksAndFoldersAsTheyAr
         EXPECT_FALSE(fs::exists(fs::symlink_status(writable / absent))) << absent;
     }
     EXPECT_EQ(Files::Read(outside), "outside");
+}
+
+TEST_F(Storage, AListingOfTheShippedFolderPassesOverWhatCannotBeExamined) {
+    namespace fs = std::filesystem;
+    const TempFolder assets;
+    assets.Write("settings/build.json", *Files::Read(Files::ShippedFolder() / "settings/build.json"));
+    assets.Write("styles/a.xml", "");
+    assets.Write("styles/sub/b.xml", "");
+    fs::create_symlink(assets.Path() / "styles/a.xml", assets.Path() / "styles/c.xml");
+    fs::create_symlink("loop.xml", assets.Path() / "styles/loop.xml");
+    fs::create_symlink("nowhere", assets.Path() / "styles/nowhere.xml");
+    services.reset();
+    services.emplace(Services::Options{folder.Path(), {}, assets.Path()});
+    EXPECT_THAT(ShippedFolder().List("styles"), testing::ElementsAre("styles/a.xml", "styles/c.xml"));
+    EXPECT_THAT(ShippedFolder().List("none"), testing::IsEmpty());
 }
 
 TEST_F(Storage, TheConfigFileIsLaidOverTheBuildSettings) {

@@ -144,6 +144,7 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows
         {"\x1b[31mred", R"("\x1b[31mred")"},
         {"a\x1f", R"("a\x1f")"},
         {"a\x7f", R"("a\x7f")"},
+        {"a\xC2\x9B[31m", R"("a\x9b[31m")"},
     };
     for (const auto& [name, shown] : controlNames) {
         data.SCreateOrInsertLine(name, {.id = 1, .name = "甲"});

@@ -10,6 +10,8 @@ constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
 constexpr char32_t kFirstPrintable = 0x20;
 constexpr char32_t kDelete = 0x7F;
+/// The control characters of the second set follow the delete; a terminal may take them as escape sequences too.
+constexpr char32_t kFirstAfterControls = 0xA0;
 constexpr std::string_view kSpace = " \t\r\n";
 
 /// Takes one character off the front of a text that is not empty.
@@ -31,7 +33,7 @@ char32_t TakeCharacter(std::string_view& text) {
     return code < kSmallestOfLength[length] || code > 0x10FFFF || isSurrogate ? kReplacement : code;
 }
 
-bool IsControl(char32_t code) { return code < kFirstPrintable || code == kDelete; }
+bool IsControl(char32_t code) { return code < kFirstPrintable || (code >= kDelete && code < kFirstAfterControls); }
 
 int Utf16Units(char32_t code) { return code > 0xFFFF ? 2 : 1; }
 
@@ -175,6 +177,13 @@ std::string Escaped(std::string_view text) {
         }
     }
     return shown;
+}
+
+bool HasControlCharacter(std::string_view text) {
+    while (!text.empty()) {
+        if (IsControl(TakeCharacter(text))) return true;
+    }
+    return false;
 }
 
 }  // namespace fc

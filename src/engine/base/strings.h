@@ -31,6 +31,8 @@ std::string_view WithoutErrorCode(std::string_view message);
 /// The text with each byte that is not part of valid UTF-8, and each control character, written as "\xFF", so that it
 /// can stand in a line of a log or a terminal. All else, a backslash too, stays as it is.
 std::string Escaped(std::string_view text);
+/// Whether the text holds a control character, of either set, as `Escaped` would show it.
+bool HasControlCharacter(std::string_view text);
 
 /// The whole text, give or take surrounding space and a "+", must be the number; the decimal mark is always ".".
 std::optional<int> ParseInt(std::string_view text);

@@ -21,12 +21,15 @@ platform::NativeObject& Activity() { return platform::Phone::Current().Activity(
 
 std::string WritablePath(std::string_view name) { return Files::WritableFolder() / name; }
 
-void SaveScreen(const std::string& file) {
+/// Written as every file of the writable folder is, so that a link at its name is replaced, never written through, and
+/// a failure is reported as any failed write. Gives whether it is written.
+bool SaveScreen(const std::string& file) {
     platform::Offscreen screen{platform::PixelSize(Screen::Size())};
     DrawList frame;
     DisplayList(DisplayList::Purpose::Drawing).Paint(frame);
     screen.Render(frame);
-    screen.ReadPixels().Save(file);
+    const std::string png = screen.ReadPixels().Png();
+    return !png.empty() && Files::Replace(file, png);
 }
 
 }  // namespace
@@ -55,7 +58,7 @@ void Device::Share::ShareImage(Sprite picture) {
 
 void Device::Share::ShareScreenCapture(const std::string& body, const std::string&, const std::string&) {
     const std::string path = WritablePath("ScreensShot.png");
-    SaveScreen(path);
+    if (!SaveScreen(path)) return;
     using Utility::RoutineRunner;
     RoutineRunner::Instance().StartRoutine(RoutineRunner::NextFrameMethod([body, path] {
         Activity().Call("ShareImage", {body, path});

@@ -213,8 +213,10 @@ std::optional<std::string> Files::Read(const Path& file) {
 std::optional<std::string> Files::Read(const Path& file, std::error_code& error) {
     error.clear();
     if (const auto waiting = batch.find(file); waiting != batch.end()) return waiting->second;
-    const Descriptor input(file, O_RDONLY);
-    if (!input) {
+    // A FIFO in a file's place would hold the opening until something writes to it, and the frame with it, so it is
+    // opened without waiting and then read as any pipe is, to its end.
+    const Descriptor input(file, O_RDONLY | O_NONBLOCK);
+    if (!input || fcntl(input.Number(), F_SETFL, fcntl(input.Number(), F_GETFL) & ~O_NONBLOCK) != 0) {
         error = LastError();
         return std::nullopt;
     }

@@ -8,11 +8,16 @@ std::optional<std::string> ShippedFolder::Read(std::string_view path) const {
     return Files::Read(Files::ShippedFolder() / path);
 }
 
+/// The folder may be one that the command line names, so what cannot be examined in it, such as a link that loops, is
+/// passed over, and a folder that cannot be read lists as far as it could be.
 std::vector<std::string> ShippedFolder::List(std::string_view folder) const {
+    namespace fs = std::filesystem;
     std::vector<std::string> paths;
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::directory_iterator(Files::ShippedFolder() / folder, missing)) {
-        if (entry.is_regular_file()) paths.push_back(folder / entry.path().filename());
+    std::error_code error;
+    for (fs::directory_iterator entry(Files::ShippedFolder() / folder, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code unknown;
+        if (entry->is_regular_file(unknown)) paths.push_back(folder / entry->path().filename());
     }
     std::ranges::sort(paths);
     return paths;

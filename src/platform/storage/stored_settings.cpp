@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 #include "platform/storage/json_file.h"
 
 namespace fc::platform {
@@ -93,8 +94,8 @@ void ReadAll(const Path& file) {
         } else if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else {
-            throw std::runtime_error(
-                fmt::format("{} has a setting, {}, that is neither a number nor a text", file.string(), Write(key)));
+            throw std::runtime_error(fmt::format("{} has a setting, {}, that is neither a number nor a text",
+                                                 file.string(), Escaped(Write(key))));
         }
     }
 }

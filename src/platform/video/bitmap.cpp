@@ -80,6 +80,19 @@ void Bitmap::Save(const std::filesystem::path& file) const {
     }
 }
 
+std::string Bitmap::Png() const {
+    png_image image{.version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_BGRA, .flags = PNG_IMAGE_FLAG_FAST};
+    image.width = size.x;
+    image.height = size.y;
+    // The first pass only measures.
+    png_alloc_size_t bytes = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, pixels.data(), 0, nullptr)) return {};
+    std::string png(bytes, '\0');
+    if (!png_image_write_to_memory(&image, png.data(), &bytes, 0, pixels.data(), 0, nullptr)) return {};
+    png.resize(bytes);
+    return png;
+}
+
 Bitmap Bitmap::Halved() const {
     Bitmap half((size + 1) / 2);
     Pixel* out = half.pixels.data();

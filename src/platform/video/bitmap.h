@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/video/viewport.h"
@@ -41,6 +42,8 @@ struct Bitmap {
     static Bitmap Of(const Coverage& shape);
     /// Throws when the file cannot be written.
     void Save(const std::filesystem::path& file) const;
+    /// The bytes of a PNG file of the picture; empty when it cannot be made.
+    std::string Png() const;
 
     Bitmap Halved() const;
     /// Ready to be sampled smoothly: the edge is repeated once all round, so that no neighbour in a texture shows, and

@@ -79,10 +79,8 @@ Action Tracing(const DataManager::Rows& rows, Trace trace) {
 /// could lead out of it, or that holds a control character, which would break the lines of a log or a listing or
 /// steer the terminal that shows them.
 std::optional<platform::Path> UpkeptTable(std::string_view fileName) {
-    constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7F;
-    const auto isUnfit = [](unsigned char c) { return c == '/' || c < kFirstPrintable || c == kDelete; };
-    const bool isPlain =
-        !fileName.empty() && fileName != "." && fileName != ".." && std::ranges::none_of(fileName, isUnfit);
+    const bool isPlain = !fileName.empty() && fileName != "." && fileName != ".." &&
+                         fileName.find('/') == std::string_view::npos && !HasControlCharacter(fileName);
     if (!isPlain) {
         LogError("{:?} is not the plain name of a table file, so nothing is written", fileName);
         return std::nullopt;
