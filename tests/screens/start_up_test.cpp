@@ -43,8 +43,8 @@ TEST_P(StartUp, ThePlayerIsToldWhichDamagedFileWasSetAside) {
     ExpectTextsFit();
 }
 
-// The tables load under the title and the story, which must not hide the notice, nor may the guide that waits for a
-// name. The tables load under the title and the story, and the guide comes in over the workshop as the story ends.
+// The tables load under the title and the story, which must not hide the notice, nor may the guide that comes in over
+// the workshop as the story ends and waits for a name.
 TEST_P(StartUp, ANewPlayerSeesTheNoticeOfADamagedFileOverTheGuide) {
     folder.Write("RecordConfig.json", "damaged");
     StartAsNewPlayer();
