@@ -32,8 +32,10 @@ using platform::Files;
 enum class Planting { Loop, LinkToNowhere, LinkToFolder, Folder, Count };
 
 constexpr std::string_view kSettings = "settings.json";
-/// Beside a file, its next content is drafted under these names; the marker says that a batch of them is whole.
-constexpr std::array kDraftExtensions{".tmp", ".next"};
+/// In play a table or the settings are written in a frame, and so in a batch: each file is staged beside its place
+/// under this name, and the marker says that all are whole. Only a write between frames, such as the settings' last at
+/// the close, drafts under ".tmp"; the storage tests plant there.
+constexpr std::string_view kStagedExtension = ".next";
 constexpr std::string_view kCommitMarker = "commit";
 
 constexpr std::string_view kTip = "UIRoot/TipsWindow/textTips";
@@ -72,8 +74,8 @@ bool IsSetAside(const fs::path& folder) {
 }
 
 /// A name in the folder, and whether to plant there before the start or just before the game next writes the file that
-/// it is the draft of. The start clears away what a killed game left of its drafts, so only a draft planted as the game
-/// writes is sure to meet the write.
+/// it is the draft of. A draft planted before the start must first pass the start's recovery of a killed game's batch;
+/// one planted as the game writes meets that very write.
 struct Place {
     std::string name;
     /// The file of which this is a draft, or the marker itself; empty for a stored file.
@@ -267,7 +269,7 @@ std::vector<Place> PlacesToPlant(const Snapshot& started, const std::vector<std:
     for (const std::string& name : names) places.push_back({name});
     for (const bool isAtWrite : {false, true}) {
         for (const std::string& drafted : {std::string(kSettings), TableStore::ConfigPlayerInfoMgr.userName}) {
-            for (const char* extension : kDraftExtensions) places.push_back({drafted + extension, drafted, isAtWrite});
+            places.push_back({drafted + std::string(kStagedExtension), drafted, isAtWrite});
         }
         places.push_back({std::string(kCommitMarker), std::string(kCommitMarker), isAtWrite});
     }
