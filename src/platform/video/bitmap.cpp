@@ -45,6 +45,14 @@ Bitmap ReadPng(const std::filesystem::path& file) {
     return png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) ? std::move(bitmap) : Bitmap();
 }
 
+/// What the writer is told of a picture: its size, and its pixels in the order of `Pixel`.
+png_image ToWrite(PixelSize size) {
+    png_image image{.version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_BGRA, .flags = PNG_IMAGE_FLAG_FAST};
+    image.width = size.x;
+    image.height = size.y;
+    return image;
+}
+
 }  // namespace
 
 Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings) {
@@ -72,18 +80,14 @@ Bitmap Bitmap::Of(const Coverage& shape) {
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {
-    png_image image{.version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_BGRA, .flags = PNG_IMAGE_FLAG_FAST};
-    image.width = size.x;
-    image.height = size.y;
+    png_image image = ToWrite(size);
     if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
         throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
     }
 }
 
 std::string Bitmap::Png() const {
-    png_image image{.version = PNG_IMAGE_VERSION, .format = PNG_FORMAT_BGRA, .flags = PNG_IMAGE_FLAG_FAST};
-    image.width = size.x;
-    image.height = size.y;
+    png_image image = ToWrite(size);
     // The first pass only measures.
     png_alloc_size_t bytes = 0;
     if (!png_image_write_to_memory(&image, nullptr, &bytes, 0, pixels.data(), 0, nullptr)) return {};
