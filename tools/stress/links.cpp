@@ -1,6 +1,6 @@
-// A game is started once, so that its folder holds every stored file. Then each of them, and each name that a write is
-// drafted under, is replaced in turn by a link to itself, a link to nowhere, a link to a folder outside or a folder,
-// and the game is started on that and played a little, in a process of its own each time.
+// A game is started once, so that its folder holds every stored file. Then each of them, and each name that play
+// stages a write under, is replaced in turn by a link to itself, a link to nowhere, a link to a folder outside or a
+// folder, and the game is started on that and played a little, in a process of its own each time.
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
