@@ -24,12 +24,7 @@ std::error_code CopyFile(const fs::path& source, const fs::path& copy, bool over
     if (!bytes) return error;
     platform::Descriptor output(copy, O_WRONLY | O_CREAT | O_NOFOLLOW | (overwrite ? O_TRUNC : O_EXCL));
     if (!output) return !overwrite && errno == EEXIST ? std::error_code() : LastError();
-    for (std::string_view rest = *bytes; !rest.empty();) {
-        const ssize_t written = write(output.Number(), rest.data(), rest.size());
-        if (written < 0 && errno != EINTR) return LastError();
-        if (written > 0) rest.remove_prefix(written);
-    }
-    return output.Close() ? std::error_code() : LastError();
+    return output.WriteAllAndClose(*bytes);
 }
 
 /// A folder that is there already will do; a link or a file at the name is an error.

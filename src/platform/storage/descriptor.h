@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace fc::platform {
@@ -20,6 +23,15 @@ public:
     explicit operator bool() const { return number >= 0; }
     int Number() const { return number; }
     bool Close() { return number >= 0 && close(std::exchange(number, -1)) == 0; }
+    /// Writes all the bytes and closes, since some file systems report a full disk only then. Gives the error, if any.
+    std::error_code WriteAllAndClose(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = write(number, bytes.data(), bytes.size());
+            if (written < 0 && errno != EINTR) return {errno, std::generic_category()};
+            if (written > 0) bytes.remove_prefix(written);
+        }
+        return Close() ? std::error_code() : std::error_code(errno, std::generic_category());
+    }
 
 private:
     static constexpr mode_t kMode = 0666;

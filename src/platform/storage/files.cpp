@@ -85,14 +85,7 @@ Path FindShippedFolder() {
 std::error_code WriteWhole(const Path& file, std::string_view bytes) {
     if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
     Descriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    if (!output) return LastError();
-    while (!bytes.empty()) {
-        const ssize_t written = write(output.Number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return LastError();
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    // Some file systems report a full disk only now.
-    return output.Close() ? std::error_code() : LastError();
+    return output ? output.WriteAllAndClose(bytes) : LastError();
 }
 
 /// Writes the file's next content under another name.
