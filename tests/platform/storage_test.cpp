@@ -12,6 +12,7 @@
 
 #include "engine/base/log.h"
 #include "platform/device.h"
+#include "platform/quit_signal.h"
 #include "platform/services.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/descriptor.h"
@@ -99,15 +100,55 @@ TEST_F(Storage, AFileThatCannotBeExaminedCountsAsThereButANameTooLongForTheFileS
     EXPECT_FALSE(error);
 }
 
-TEST_F(Storage, AFifoAtAFilesNameReadsAsEmptyWithoutWaitingForAWriter) {
-    const Path fifo = folder.Path() / "a.json";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    auto read = std::async(std::launch::async, [&] { return Files::Read(fifo); });
-    const bool isDone = read.wait_for(std::chrono::seconds(1)) == std::future_status::ready;
-    // A writer that comes and goes lets a read that waits for one go on.
-    if (!isDone) Descriptor(fifo, O_WRONLY | O_NONBLOCK);
-    EXPECT_TRUE(isDone);
-    EXPECT_EQ(read.get(), "");
+TEST_F(Storage, ANameThatHoldsNoPlainFileIsRefusedAtOnceThoughLinksLeadToIt) {
+    const Path lonely = folder.Path() / "lonely.json";
+    const Path held = folder.Path() / "held.json";
+    ASSERT_EQ(mkfifo(lonely.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(held.c_str(), 0600), 0);
+    // A writer that never writes nor goes would keep a reader of the FIFO waiting for good.
+    const Descriptor writer(held, O_RDWR);
+    const Path endless = folder.Path() / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", endless);
+    for (const Path& file : {lonely, held, endless, Path("/dev/null")}) {
+        auto read = std::async(std::launch::async, [&] {
+            std::error_code error;
+            const bool isRead = Files::Read(file, error).has_value();
+            return std::pair(isRead, error);
+        });
+        ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready) << file;
+        const auto [isRead, error] = read.get();
+        EXPECT_FALSE(isRead) << file;
+        EXPECT_EQ(error, Files::NotPlainFile()) << file;
+        EXPECT_TRUE(Files::Exists(file)) << file;
+    }
+}
+
+TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
+    const Path pipe = folder.Path() / "given.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::error_code error;
+    auto read =
+        std::async(std::launch::async, [&] { return Files::ReadOf(pipe, error, Files::FileKind::PlainOrPipe); });
+    {
+        Descriptor writer(pipe, O_WRONLY);
+        ASSERT_FALSE(writer.WriteAllAndClose("{}"));
+    }
+    EXPECT_EQ(read.get(), "{}");
+
+    QuitSignal::Catch();
+    const Descriptor writer(pipe, O_RDWR);
+    std::promise<pthread_t> reader;
+    auto waiting = std::async(std::launch::async, [&] {
+        reader.set_value(pthread_self());
+        return Files::ReadOf(pipe, error, Files::FileKind::PlainOrPipe);
+    });
+    const pthread_t thread = reader.get_future().get();
+    EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    // A signal that comes before the read has begun to wait is seen at the next, so it is sent until one ends it.
+    while (waiting.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) pthread_kill(thread, SIGTERM);
+    EXPECT_EQ(waiting.get(), std::nullopt);
+    EXPECT_EQ(error, std::errc::interrupted);
+    QuitSignal::Release();
 }
 
 TEST_F(Storage, AsynchronousReadsCompleteAtTheStartOfTheNextFrame) {

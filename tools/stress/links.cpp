@@ -32,12 +32,9 @@ using platform::Files;
 enum class Planting { Loop, LinkToNowhere, LinkToFolder, Folder, Count };
 
 constexpr std::string_view kSettings = "settings.json";
-/// In play a table or the settings are written in a frame, and so in a batch: each file is staged beside its place
-/// under this name, and the marker says that all are whole. Only a write between frames, such as the settings' last at
-/// the close, drafts under ".tmp"; the storage tests plant there.
-constexpr std::string_view kStagedExtension = ".next";
-constexpr std::string_view kCommitMarker = "commit";
-
+// In play a table or the settings are written in a frame, and so in a batch: each file is staged beside its place
+// under `Files::kStagedExtension`, and `Files::kCommitMarker` says that all are whole. Only a write between frames,
+// such as the settings' last at the close, drafts under ".tmp"; the storage tests plant there.
 constexpr std::string_view kTip = "UIRoot/TipsWindow/textTips";
 constexpr std::string_view kSetAsideNotice = "存档文件无法读取";
 constexpr std::string_view kFailedWriteNotice = "无法写入存档文件";
@@ -269,9 +266,9 @@ std::vector<Place> PlacesToPlant(const Snapshot& started, const std::vector<std:
     for (const std::string& name : names) places.push_back({name});
     for (const bool isAtWrite : {false, true}) {
         for (const std::string& drafted : {std::string(kSettings), TableStore::ConfigPlayerInfoMgr.userName}) {
-            places.push_back({drafted + std::string(kStagedExtension), drafted, isAtWrite});
+            places.push_back({drafted + std::string(Files::kStagedExtension), drafted, isAtWrite});
         }
-        places.push_back({std::string(kCommitMarker), std::string(kCommitMarker), isAtWrite});
+        places.push_back({std::string(Files::kCommitMarker), std::string(Files::kCommitMarker), isAtWrite});
     }
     if (!chosen.empty())
         std::erase_if(places, [&](const Place& place) { return !std::ranges::count(chosen, place.name); });

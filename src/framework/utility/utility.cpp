@@ -15,15 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
-
 /// A file that is there already stays, unless `overwrite`; a link at the copy's name is never written through.
 std::error_code CopyFile(const fs::path& source, const fs::path& copy, bool overwrite) {
     std::error_code error;
     const auto bytes = platform::Files::Read(source, error);
     if (!bytes) return error;
     platform::Descriptor output(copy, O_WRONLY | O_CREAT | O_NOFOLLOW | (overwrite ? O_TRUNC : O_EXCL));
-    if (!output) return !overwrite && errno == EEXIST ? std::error_code() : LastError();
+    if (!output) return !overwrite && errno == EEXIST ? std::error_code() : platform::LastError();
     return output.WriteAllAndClose(*bytes);
 }
 

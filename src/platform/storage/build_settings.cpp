@@ -23,7 +23,7 @@ const Json& At(std::string_view key) {
     return *value;
 }
 
-void OverlayFile(const Path& file) { settings.merge_patch(ReadJsonObject(file)); }
+void OverlayFile(const Path& file, Files::FileKind kind) { settings.merge_patch(ReadJsonObject(file, kind)); }
 
 }  // namespace
 
@@ -65,8 +65,9 @@ bool BuildSettings::Overlay(std::string_view json) {
 
 void BuildSettings::Load(const Path& configFile) {
     settings = Json::object();
-    OverlayFile(Files::ShippedFolder() / "settings/build.json");
-    if (!configFile.empty()) OverlayFile(configFile);
+    OverlayFile(Files::ShippedFolder() / "settings/build.json", Files::FileKind::Plain);
+    // The user names this file for the one run, and a shell's `--config <(...)` gives a pipe.
+    if (!configFile.empty()) OverlayFile(configFile, Files::FileKind::PlainOrPipe);
 }
 
 }  // namespace fc::platform

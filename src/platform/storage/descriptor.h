@@ -12,6 +12,9 @@
 
 namespace fc::platform {
 
+/// The error of the system call that has just failed.
+inline std::error_code LastError() { return {errno, std::generic_category()}; }
+
 class Descriptor {
 public:
     /// Programs that we start do not inherit it.
@@ -27,10 +30,10 @@ public:
     std::error_code WriteAllAndClose(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t written = write(number, bytes.data(), bytes.size());
-            if (written < 0 && errno != EINTR) return {errno, std::generic_category()};
+            if (written < 0 && errno != EINTR) return LastError();
             if (written > 0) bytes.remove_prefix(written);
         }
-        return Close() ? std::error_code() : std::error_code(errno, std::generic_category());
+        return Close() ? std::error_code() : LastError();
     }
 
 private:

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "platform/quit_signal.h"
 #include "platform/storage/descriptor.h"
 
 namespace fc::platform {
@@ -40,9 +41,6 @@ Path shipped;
 std::vector<MadeFolder> madeFolders;
 std::vector<QueuedRead> queuedReads;
 
-/// A batch writes each file beside its place. The marker says that all are whole, so moving them can be repeated.
-constexpr std::string_view kStagedExtension = ".next";
-constexpr std::string_view kCommitMarker = "commit";
 /// How long a batch that could not be written waits before it is tried again.
 constexpr int kRetryFrames = 30;
 
@@ -55,9 +53,14 @@ int framesUntilRetry = 0;
 /// written again.
 std::set<Path> failingFiles;
 
-Path StagedPath(const Path& file) { return Path(file).concat(kStagedExtension); }
+Path StagedPath(const Path& file) { return Path(file).concat(Files::kStagedExtension); }
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+/// Why a name that holds no plain file cannot be read.
+class FileErrorCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int) const override { return "Not a plain file"; }
+};
 
 /// What cannot be examined counts as missing.
 bool IsFolder(const Path& path) {
@@ -169,7 +172,7 @@ bool StageBatch() {
 /// What cannot be written stays in the batch. One file that fails keeps the others back, since a payment without its
 /// goods is worse than neither.
 void CommitBatch() {
-    const Path marker = writable / kCommitMarker;
+    const Path marker = writable / Files::kCommitMarker;
     const bool needsMarker = batch.size() > 1;
     if (StageBatch() && (!needsMarker || WentWell(marker, WriteDraft(marker, marker, "")))) {
         if (needsMarker) NoteWritten(marker);
@@ -204,25 +207,46 @@ std::optional<std::string> Files::Read(const Path& file) {
 }
 
 std::optional<std::string> Files::Read(const Path& file, std::error_code& error) {
+    return ReadOf(file, error, FileKind::Plain);
+}
+
+std::optional<std::string> Files::ReadOf(const Path& file, std::error_code& error, FileKind kind) {
     error.clear();
     if (const auto waiting = batch.find(file); waiting != batch.end()) return waiting->second;
     // A FIFO in a file's place would hold the opening until something writes to it, and the frame with it, so it is
-    // opened without waiting and then read as any pipe is, to its end.
+    // opened without waiting. What it turns out to be is then asked of the open file itself, which no swap of names
+    // can change: a device may never end, and a pipe waits on its writer.
     const Descriptor input(file, O_RDONLY | O_NONBLOCK);
-    if (!input || fcntl(input.Number(), F_SETFL, fcntl(input.Number(), F_GETFL) & ~O_NONBLOCK) != 0) {
+    struct stat opened {};
+    if (!input || fstat(input.Number(), &opened) != 0) {
+        error = LastError();
+        return std::nullopt;
+    }
+    const bool isReadable = S_ISREG(opened.st_mode) || (kind == FileKind::PlainOrPipe && S_ISFIFO(opened.st_mode));
+    if (!isReadable) {
+        error = S_ISDIR(opened.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotPlainFile();
+        return std::nullopt;
+    }
+    if (fcntl(input.Number(), F_SETFL, fcntl(input.Number(), F_GETFL) & ~O_NONBLOCK) != 0) {
         error = LastError();
         return std::nullopt;
     }
     std::string bytes;
     char chunk[1 << 15];
     while (const ssize_t count = read(input.Number(), chunk, sizeof chunk)) {
-        if (count < 0 && errno != EINTR) {
+        // A signal that asks us to quit ends a read that waits on a pipe's writer.
+        if (count < 0 && (errno != EINTR || QuitSignal::WasRaised())) {
             error = LastError();
             return std::nullopt;
         }
         if (count > 0) bytes.append(chunk, count);
     }
     return bytes;
+}
+
+std::error_code Files::NotPlainFile() {
+    static const FileErrorCategory category;
+    return {1, category};
 }
 
 PendingTransfer Files::ReadAsync(const Path& file) {
@@ -289,12 +313,13 @@ void Files::EndFrame() {
 /// not the game's, and a write takes a link's place when it comes. A folder that cannot be read whole is left for a
 /// later start: a committed batch moved only in part would lose the rest with its marker.
 void Files::RecoverBatch() {
-    const Path marker = writable / kCommitMarker;
+    const Path marker = writable / Files::kCommitMarker;
     std::vector<Path> staged;
     std::error_code error;
     for (fs::directory_iterator entry(writable, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
-        if (entry->path().extension() == kStagedExtension && IsFile(entry->path())) staged.push_back(entry->path());
+        if (entry->path().extension() == Files::kStagedExtension && IsFile(entry->path()))
+            staged.push_back(entry->path());
     }
     if (error) return;
     const bool isCommitted = IsFile(marker);

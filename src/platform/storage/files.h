@@ -25,10 +25,18 @@ public:
     /// Also true for a file that cannot be examined, so that nobody takes it for new and writes over it; false for a
     /// name too long for the file system, which can name nothing there.
     static bool Exists(const Path& file);
-    /// The whole file; nothing when it is missing or cannot be read.
+    /// What may be read at a name. A stored name holds a plain file; a device there may never end, and a pipe
+    /// waits on its writer. A pipe that the user names for one reading, as a shell's `<(...)` gives, will do.
+    enum class FileKind { Plain, PlainOrPipe };
+
+    /// The whole file; nothing when it is missing, is no plain file once links are followed, or cannot be read.
     static std::optional<std::string> Read(const Path& file);
     /// The same, and when there is nothing, `error` says why.
     static std::optional<std::string> Read(const Path& file, std::error_code& error);
+    /// The same for a file of the given kind. A signal that asks the program to quit ends a read that waits.
+    static std::optional<std::string> ReadOf(const Path& file, std::error_code& error, FileKind kind);
+    /// The error of a read whose name holds something other than a plain file, such as a device or a FIFO.
+    static std::error_code NotPlainFile();
     /// Done at the start of the next frame, in the order asked, whatever the speed of the disk.
     static PendingTransfer ReadAsync(const Path& file);
 
@@ -46,6 +54,11 @@ public:
     /// it at the frame's end: after a kill the next start finds all of it or none. If that fails, the batch stays open
     /// and is tried again soon and at the close, so `Replace` gives true for its files. Between frames it does nothing.
     static void BeginBatch();
+
+    /// A batch writes each file beside its place, under this extension. The marker says that all are whole, so moving
+    /// them can be repeated.
+    static constexpr std::string_view kStagedExtension = ".next";
+    static constexpr std::string_view kCommitMarker = "commit";
 
     /// Raised with the file at each failed write.
     static inline Event<const Path&> onWriteFailed;

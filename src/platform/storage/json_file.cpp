@@ -7,9 +7,9 @@
 
 namespace fc::platform {
 
-nlohmann::json ReadJsonObject(const Path& file) {
+nlohmann::json ReadJsonObject(const Path& file, Files::FileKind kind) {
     std::error_code error;
-    const auto text = Files::Read(file, error);
+    const auto text = Files::ReadOf(file, error, kind);
     if (!text) throw std::runtime_error("Cannot read " + file.string() + ": " + error.message());
     nlohmann::json document;
     try {

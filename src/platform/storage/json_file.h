@@ -10,6 +10,6 @@ namespace fc::platform {
 
 /// Throws one line that names the file and says why it holds no object: it cannot be read, it is not valid JSON (and
 /// where it breaks, in the reader's words), or it holds some other value.
-nlohmann::json ReadJsonObject(const Path& file);
+nlohmann::json ReadJsonObject(const Path& file, Files::FileKind kind = Files::FileKind::Plain);
 
 }  // namespace fc::platform
