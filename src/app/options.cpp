@@ -15,6 +15,8 @@
 namespace fc {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kSimplified = "zh-Hans";
 constexpr const char* kTraditional = "zh-Hant";
 constexpr int kShortestSide = 100;
@@ -33,10 +35,47 @@ CLI::Validator OneOf(const std::vector<std::string>& names) {
     return CLI::Validator(check, choices);
 }
 
-/// The library's check of a file or a folder, but with the empty value shown.
+/// The nearest part of a path that can be examined where it stands, and what it leads to. What lies below a link that
+/// loops or cannot be followed cannot be examined, and the link is the part found.
+struct NearestPart {
+    fs::path path;
+    /// With links followed.
+    fs::file_status target;
+    /// Why a link there leads nowhere, if it does.
+    std::error_code error;
+};
+
+std::optional<NearestPart> FindNearestPart(const fs::path& path) {
+    for (fs::path part = path; part.has_relative_path(); part = part.parent_path()) {
+        std::error_code error;
+        const fs::file_status entry = fs::symlink_status(part, error);
+        if (entry.type() == fs::file_type::not_found || !fs::status_known(entry)) continue;
+        const fs::file_status target = fs::is_symlink(entry) ? fs::status(part, error) : entry;
+        return NearestPart{part, target, error};
+    }
+    return std::nullopt;
+}
+
+/// Why a part that is a link leads nowhere.
+std::string LinkProblem(const NearestPart& link) {
+    if (link.error == std::errc::too_many_symbolic_link_levels) return "is a link that loops";
+    if (link.target.type() == fs::file_type::not_found) return "is a link that points nowhere";
+    // A link into a folder that the player may not enter, for one.
+    return fmt::format("is a link that cannot be followed ({})", link.error.message());
+}
+
+/// The library's check of a file or a folder, but with the empty value shown, and with the reason where the path
+/// cannot be followed, which the library takes for a missing file.
 CLI::Validator Existing(const CLI::Validator& check, std::string_view kind) {
     const auto checkShown = [check, kind = std::string(kind)](std::string& value) {
-        return value.empty() ? kind + " does not exist: \"\"" : check(value);
+        if (value.empty()) return kind + " does not exist: \"\"";
+        std::error_code error;
+        // A missing file is no error to `exists`: what errs is a path that cannot be followed.
+        const bool isThere = fs::exists(value, error);
+        if (isThere || !error) return check(value);
+        const std::optional<NearestPart> part = FindNearestPart(value);
+        if (part && part->error) return fmt::format("{} {}", part->path.string(), LinkProblem(*part));
+        return fmt::format("{}: {}", value, error.message());
     };
     return CLI::Validator(checkShown, "");
 }
@@ -92,26 +131,14 @@ uint64_t ParseSeed(std::string_view text) {
     return seed;
 }
 
-/// A folder cannot be made where a file or a link that points nowhere or loops stands, in its own place or in that of a
-/// folder above it, and the system's word for that is only "File exists". The nearest part of the path that is there
-/// tells.
-void RequireRoomForFolder(const std::filesystem::path& folder, std::string_view heading) {
-    namespace fs = std::filesystem;
-    for (fs::path part = folder; part.has_relative_path(); part = part.parent_path()) {
-        std::error_code error;
-        const fs::file_status entry = fs::symlink_status(part, error);
-        // A link that loops above this part is named where it stands.
-        if (entry.type() == fs::file_type::not_found || error == std::errc::too_many_symbolic_link_levels) continue;
-        const fs::file_status target = fs::is_symlink(entry) ? fs::status(part, error) : entry;
-        const bool loops = error == std::errc::too_many_symbolic_link_levels;
-        const bool isNowhere = target.type() == fs::file_type::not_found || loops;
-        // What cannot even be examined is left to the opening of the folder, which gives the system's reason.
-        if (fs::is_directory(target) || (!fs::status_known(target) && !isNowhere)) return;
-        const std::string_view what = loops       ? "is a link that loops"
-                                      : isNowhere ? "is a link that points nowhere"
-                                                  : "is a file, not a folder";
-        throw std::runtime_error(fmt::format("{}: {} {}", heading, part.string(), what));
-    }
+/// A folder cannot be made where a file or a link that leads nowhere stands, in its own place or in that of a folder
+/// above it, and the system's word for that is only "File exists". The nearest part of the path that is there tells.
+/// Below a folder that the player may not enter, the opening of the folder gives the system's own reason.
+void RequireRoomForFolder(const fs::path& folder, std::string_view heading) {
+    const std::optional<NearestPart> part = FindNearestPart(folder);
+    if (!part || fs::is_directory(part->target)) return;
+    const std::string what = part->error ? LinkProblem(*part) : "is a file, not a folder";
+    throw std::runtime_error(fmt::format("{}: {} {}", heading, part->path.string(), what));
 }
 
 std::filesystem::path ParseDataDir(const std::string& text) {
@@ -127,9 +154,7 @@ std::filesystem::path DefaultDataDir(const std::string& language) {
     return folder;
 }
 
-}  // namespace
-
-std::optional<Options> Options::Parse(int argc, const char* const* argv) {
+std::optional<Options> ParseWords(int argc, const char* const* argv) {
     Options options;
     std::string language = LanguageOfLocale();
     std::optional<std::string> dataDir, size, seed;
@@ -164,6 +189,18 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
     if (size) options.size = ParseSize(*size);
     if (seed) options.seed = ParseSeed(*seed);
     return options;
+}
+
+}  // namespace
+
+std::optional<Options> Options::Parse(int argc, const char* const* argv) {
+    try {
+        return ParseWords(argc, argv);
+    } catch (const std::runtime_error& error) {
+        // A word of the command line, or a folder that the environment names, may hold any bytes: the line shows them
+        // as every line that names a file does, so that they can neither break it nor steer the terminal.
+        throw std::runtime_error(Escaped(error.what()));
+    }
 }
 
 }  // namespace fc

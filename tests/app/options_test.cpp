@@ -8,6 +8,9 @@
 namespace fc {
 namespace {
 
+/// Longer than a name in a folder may be.
+constexpr size_t kOverlongName = 300;
+
 Options Parse(std::vector<const char*> words) {
     words.insert(words.begin(), "fourcandles");
     return Options::Parse(static_cast<int>(words.size()), words.data()).value();
@@ -83,6 +86,9 @@ TEST(Options, ADataFolderThatCannotBeMadeSaysWhatStandsInItsWay) {
     std::filesystem::create_symlink(file, file.string() + "-link");
     std::filesystem::create_symlink("loop", folder.Path() / "loop");
     std::filesystem::create_symlink("loop", folder.Path() / "loop-link");
+    // A link into a folder that the player may not enter cannot be followed. The tests' user may enter any, and a
+    // name too long to look up stands in for it.
+    std::filesystem::create_symlink(std::string(kOverlongName, 'a') + "/saves", folder.Path() / "long-link");
     const std::pair<std::string, std::string> cases[] = {
         {"afile", "afile is a file, not a folder"},
         {"afile-link", "afile-link is a file, not a folder"},
@@ -92,6 +98,8 @@ TEST(Options, ADataFolderThatCannotBeMadeSaysWhatStandsInItsWay) {
         {"loop", "loop is a link that loops"},
         {"loop/saves", "loop is a link that loops"},
         {"loop-link/saves", "loop-link is a link that loops"},
+        {"long-link", "long-link is a link that cannot be followed (File name too long)"},
+        {"long-link/saves", "long-link is a link that cannot be followed (File name too long)"},
     };
     for (const auto& [name, reason] : cases) {
         const std::string dataDir = folder.Path() / name;
@@ -106,6 +114,51 @@ TEST(Options, ADataFolderThatCannotBeMadeSaysWhatStandsInItsWay) {
     const EnvironmentVariable data("XDG_DATA_HOME", file.c_str());
     const std::string line = "Cannot use the folder " + (file / "fourcandles/zh-Hans").string() + ": " + file.string() +
                              " is a file, not a folder";
+    EXPECT_THAT([&] { Parse({"--language", "zh-Hans"}); }, testing::ThrowsMessage<std::exception>(line));
+}
+
+TEST(Options, AFileOrAFolderThatCannotBeFollowedSaysWhy) {
+    const TempFolder folder;
+    std::filesystem::create_symlink("loop", folder.Path() / "loop");
+    std::filesystem::create_symlink(std::string(kOverlongName, 'a'), folder.Path() / "long-link");
+    const std::tuple<const char*, std::string, std::string> cases[] = {
+        {"--config", "loop", "loop is a link that loops"},
+        {"--config", "loop/build.json", "loop is a link that loops"},
+        {"--config", "long-link", "long-link is a link that cannot be followed (File name too long)"},
+        {"--assets", "loop", "loop is a link that loops"},
+        {"--assets", "loop/assets", "loop is a link that loops"},
+        {"--assets", "long-link/assets", "long-link is a link that cannot be followed (File name too long)"},
+    };
+    for (const auto& [option, name, reason] : cases) {
+        const std::string path = folder.Path() / name;
+        const std::string line = std::string(option) + ": " + (folder.Path() / reason).string();
+        EXPECT_THAT([&] { Parse({option, path.c_str()}); }, testing::ThrowsMessage<std::exception>(line)) << name;
+    }
+}
+
+TEST(Options, APathThatALineNamesIsShownEscaped) {
+    // A line feed, a byte that is no UTF-8 and a terminal's escape sequence; the Chinese stays as it is.
+    const TempFolder folder;
+    const std::string odd = "四烛\n\xFF\x1B[31m", shownOdd = R"(四烛\x0A\xFF\x1B[31m)";
+    const std::string path = folder.Path() / odd, shown = folder.Path() / shownOdd;
+    folder.Write(odd, "text");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--data-dir", path}, "--data-dir: " + shown + " is a file, not a folder"},
+        {{"--data-dir", path + "/saves"}, "--data-dir: " + shown + " is a file, not a folder"},
+        {{"--config", path + "/build.json"}, "--config: File does not exist: " + shown + "/build.json"},
+        {{"--assets", path}, "--assets: Directory is actually a file: " + shown},
+        {{"--data-dir", "saves", odd}, "The following argument was not expected: " + shownOdd},
+    };
+    for (const auto& [words, line] : cases) {
+        std::vector<const char*> arguments;
+        for (const std::string& word : words) arguments.push_back(word.c_str());
+        EXPECT_THAT([&] { Parse(arguments); }, testing::ThrowsMessage<std::exception>(line)) << line;
+    }
+
+    // The folder of the player's data home, when none is named, says the same.
+    const EnvironmentVariable data("XDG_DATA_HOME", path.c_str());
+    const std::string line =
+        "Cannot use the folder " + shown + "/fourcandles/zh-Hans: " + shown + " is a file, not a folder";
     EXPECT_THAT([&] { Parse({"--language", "zh-Hans"}); }, testing::ThrowsMessage<std::exception>(line));
 }
 
