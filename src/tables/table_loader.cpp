@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/faults.h"
+#include "engine/base/strings.h"
 #include "platform/storage/files.h"
 #include "tables/library/skp_tool.h"
 #include "tables/table_host.h"
@@ -22,12 +23,12 @@ struct StartError : std::runtime_error {
 };
 
 StartError UnloadableShippedTable(const TableFile& table) {
-    return {"The shipped table " + table.DataRoot() + " is missing or damaged.",
+    return {"The shipped table " + Escaped(table.DataRoot()) + " is missing or damaged.",
             Tr("游戏数据缺失或已损坏，请重新安装：") + table.shippedName};
 }
 
 StartError UnwritableUserFile(const TableFile& table) {
-    return {"Cannot write " + table.UserDataRoot() + ".",
+    return {"Cannot write " + Escaped(table.UserDataRoot()) + ".",
             Tr("无法写入存档文件，请检查磁盘空间和权限：") + table.userName};
 }
 
@@ -62,7 +63,7 @@ void RequireSameLanguage() {
     throw StartError(
         fmt::format(
             "The game saved in {} is in the other language: start with --language {}, or use another --data-dir.",
-            Files::WritableFolder().string(), isOtherTraditional ? "zh-Hant" : "zh-Hans"),
+            Escaped(Files::WritableFolder().native()), isOtherTraditional ? "zh-Hant" : "zh-Hans"),
         Tr("这个存档属于另一种语言，请切换语言后再继续。存档没有被改动。"));
 }
 
@@ -75,7 +76,7 @@ bool HasPlayerRow() {
 bool LoadUsable(TableFile& table, const std::string& file) {
     if (!table.Load(file)) return false;
     if (&table != &TableStore::ConfigPlayerInfoMgr || HasPlayerRow()) return true;
-    LogError("{} is damaged: it has no player row with {} bars", file, kRatioBarCount);
+    LogDamagedTable(file, fmt::format("it has no player row with {} bars", kRatioBarCount));
     return false;
 }
 

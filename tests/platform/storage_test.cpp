@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "platform/device.h"
 #include "platform/quit_signal.h"
 #include "platform/services.h"
@@ -281,6 +282,57 @@ TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {
     EXPECT_THAT([&] { Services second({file}); }, ThrowsMessage<std::runtime_error>(HasSubstr(file.string())));
     Restart();
     EXPECT_EQ(StoredSettings::GetInt("fst"), 3);
+}
+
+TEST(StorageInAnOddlyNamedFolder, EachLineThatNamesAFileShowsItsPathEscaped) {
+    // A line feed, a byte that is no UTF-8 and a terminal's escape sequence; the Chinese stays as it is.
+    const TempFolder folder("fourcandles-四烛\n\xFF\x1B[31m-");
+    const auto shown = [](const Path& path) { return ReplaceAll(path.native(), "\n\xFF\x1B", R"(\x0A\xFF\x1B)"); };
+    const Path table = folder.Path() / "table.json", settings = folder.Path() / "settings.json";
+    const std::string overlong(300, 'a');
+    const auto refusal = [](const std::function<void()>& start) {
+        try {
+            start();
+        } catch (const std::runtime_error& error) {
+            return std::string(error.what());
+        }
+        return std::string("(none)");
+    };
+    std::optional<Services> services(Services::Options{folder.Path()});
+    LogCapture log;
+    // Each step, and how the line that it gives starts.
+    const std::pair<std::function<std::string()>, std::string> cases[] = {
+        {[&] {
+             const PendingTransfer missing = Files::ReadAsync(folder.Path() / "missing");
+             services->BeginFrame();
+             services->EndFrame();
+             return missing->error;
+         },
+         "Cannot read " + shown(folder.Path() / "missing") + ": No such file or directory"},
+        {[&] {
+             Files::writeGate = [](const Path&) { return false; };
+             Files::Replace(table, "rows");
+             return log.Take();
+         },
+         "Cannot write " + shown(table) + ": No space left on device\n"},
+        {[&] {
+             Files::writeGate = {};
+             Files::Replace(table, "rows");
+             return log.Take();
+         },
+         shown(table) + " is written again\n"},
+        {[&] { return refusal([&] { Services second({folder.Path()}); }); },
+         "Another copy of the game is already running on " + shown(std::filesystem::canonical(folder.Path()))},
+        {[&] {
+             services.reset();
+             folder.Write("settings.json", "{\"fst\": 1,\n");
+             return refusal([&] { services.emplace(Services::Options{folder.Path()}); });
+         },
+         shown(settings) + " is not valid JSON: parse error at line 2, column 1"},
+        {[&] { return refusal([&] { Services opened({folder.Path() / overlong}); }); },
+         "Cannot use the folder " + shown(folder.Path() / overlong) + ": File name too long"},
+    };
+    for (const auto& [step, line] : cases) EXPECT_THAT(step(), testing::StartsWith(line));
 }
 
 /// Each entry under the folder, links not followed, with a file's bytes and a link's target. None when it is gone.

@@ -34,7 +34,8 @@ struct RecordingTableHost : TableHost {
 /// the like.
 class ShippedTablesTest : public testing::Test {
 protected:
-    ShippedTablesTest() {
+    /// `folderName` starts the name of the writable folder.
+    explicit ShippedTablesTest(std::string_view folderName = "fourcandles-") : folder(folderName) {
         SetLogEnabled(false);
         UseSourceTexts();
         Random::Seed(1);

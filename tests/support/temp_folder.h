@@ -11,8 +11,9 @@ namespace fc {
 
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "fourcandles-XXXXXX";
+    /// The folder's name starts with `nameStart`, which may hold any byte but "/" and NUL.
+    explicit TempFolder(std::string_view nameStart = "fourcandles-") {
+        std::string pattern = std::filesystem::temp_directory_path() / (std::string(nameStart) + "XXXXXX");
         if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make " + pattern);
         path = pattern;
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/faults.h"
+#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "platform/codec/codec.h"
 #include "platform/storage/build_settings.h"
@@ -264,6 +265,52 @@ TEST_F(Loading, AFailedWriteKeepsTheOldFileAndTheNextOneCatchesUp) {
     Tables::SetCurDiamond(3);
     ASSERT_TRUE(LoadTables());
     EXPECT_EQ(Tables::GetCurCoin(), 2);
+}
+
+/// The player's folder, with a line feed, a byte that is no UTF-8 and a terminal's escape sequence in its name.
+class InAnOddlyNamedFolder : public ShippedTablesTest {
+protected:
+    InAnOddlyNamedFolder() : ShippedTablesTest("fourcandles-四烛\n\xFF\x1B[31m-") {}
+
+    /// A path in the folder as a line shows it: the Chinese stays as it is.
+    static std::string Shown(std::string_view path) { return ReplaceAll(path, "\n\xFF\x1B", R"(\x0A\xFF\x1B)"); }
+};
+
+TEST_F(InAnOddlyNamedFolder, EachLineOfADamagedTableShowsThePathEscaped) {
+    const TableFile& table = Tables::ConfigPlayerInfoMgr;
+    // With no text, a folder stands where the file belongs.
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {"{ broken", "it is not JSON (it breaks at line 1, column 3)"},
+        {std::nullopt, "it is a folder, not a file"},
+        {R"({"ConfigList": [{"ID": 1, "ratioPointBars": [0, 0, 0]}]})", "it has no player row with 6 bars"},
+    };
+    SetLogEnabled(true);
+    LogCapture log;
+    for (const auto& [text, reason] : cases) {
+        fs::remove_all(table.UserDataRoot());
+        if (text) {
+            folder.Write(table.userName, *text);
+        } else {
+            fs::create_directory(table.UserDataRoot());
+        }
+        ASSERT_TRUE(LoadTables());
+        const std::string lines = log.Take();
+        EXPECT_THAT(lines, HasSubstr(Shown(table.UserDataRoot()) + " is damaged: " + reason + "\n")) << reason;
+        EXPECT_EQ(lines.find_first_of("\xFF\x1B"), std::string::npos) << lines;
+    }
+
+    // The start's own refusals name the folder too.
+    const std::string writable = Shown(Files::WritableFolder().native());
+    Files::writeGate = [](const auto&) { return false; };
+    EXPECT_FALSE(LoadTables());
+    EXPECT_THAT(log.Take(), testing::AllOf(testing::StartsWith("Cannot write " + writable + "/"),
+                                           HasSubstr(": No space left on device\n")));
+    EXPECT_THAT(Faults::All(), ElementsAre(testing::StartsWith("Cannot write " + writable + "/")));
+    Files::writeGate = nullptr;
+    Tables::languageType = LanguageType::Cnt;
+    EXPECT_THAT(Tables::FindStartProblem(),
+                Optional(HasSubstr("The game saved in " + writable + " is in the other language")));
+    SetLogEnabled(false);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/base/strings.h"
 #include "platform/codec/codec.h"
 #include "platform/storage/files.h"
 
@@ -42,7 +43,7 @@ Routine RoutineRunner::DelaySecondMethod(float seconds, Action action) {
 
 std::string Path::GetProtectPath() {
     const std::string path = platform::Files::WritableFolder();
-    LogInfo("path : {}", path);
+    LogInfo("path : {}", Escaped(path));
     return path;
 }
 

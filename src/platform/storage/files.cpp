@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "platform/quit_signal.h"
 #include "platform/storage/descriptor.h"
 
@@ -101,7 +102,7 @@ std::error_code WriteDraft(const Path& file, const Path& draft, std::string_view
 bool WentWell(const Path& file, std::error_code error) {
     if (!error) return true;
     if (failingFiles.insert(file).second) {
-        WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", file.string(), error.message()));
+        WriteLog(LogLevel::Error, fmt::format("Cannot write {}: {}", Escaped(file.native()), error.message()));
     }
     Files::onWriteFailed(file);
     return false;
@@ -109,7 +110,9 @@ bool WentWell(const Path& file, std::error_code error) {
 
 /// The file is in its place, whole.
 void NoteWritten(const Path& file) {
-    if (failingFiles.erase(file) > 0) WriteLog(LogLevel::Info, fmt::format("{} is written again", file.string()));
+    if (failingFiles.erase(file) > 0) {
+        WriteLog(LogLevel::Info, fmt::format("{} is written again", Escaped(file.native())));
+    }
 }
 
 /// Makes the folder and those above it that are missing, and notes each that it makes.
@@ -283,7 +286,8 @@ void Files::Open(const Path& writableFolder, const Path& shippedFolder) {
     if (!error) writable = fs::canonical(writableFolder, error);
     if (error) {
         RemoveMadeFolders();
-        throw std::runtime_error(fmt::format("Cannot use the folder {}: {}", writableFolder.string(), error.message()));
+        throw std::runtime_error(
+            fmt::format("Cannot use the folder {}: {}", Escaped(writableFolder.native()), error.message()));
     }
 }
 
@@ -294,7 +298,7 @@ void Files::BeginFrame() {
         if (auto bytes = Read(file, error)) {
             transfer->body = std::move(*bytes);
         } else {
-            transfer->error = fmt::format("Cannot read {}: {}", file.string(), error.message());
+            transfer->error = fmt::format("Cannot read {}: {}", Escaped(file.native()), error.message());
         }
         transfer->isDone = true;
     }

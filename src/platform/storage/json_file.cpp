@@ -10,7 +10,7 @@ namespace fc::platform {
 nlohmann::json ReadJsonObject(const Path& file, Files::FileKind kind) {
     std::error_code error;
     const auto text = Files::ReadOf(file, error, kind);
-    if (!text) throw std::runtime_error("Cannot read " + file.string() + ": " + error.message());
+    if (!text) throw std::runtime_error("Cannot read " + Escaped(file.native()) + ": " + error.message());
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(*text);
@@ -18,9 +18,10 @@ nlohmann::json ReadJsonObject(const Path& file, Files::FileKind kind) {
         // The reader's own words say where the text breaks, "parse error at line 2, column 1: syntax error ...", or
         // what it cannot hold, "number overflow parsing '1e999'". They quote the bytes that it last read, which may
         // be any.
-        throw std::runtime_error(file.string() + " is not valid JSON: " + Escaped(WithoutErrorCode(broken.what())));
+        throw std::runtime_error(Escaped(file.native()) +
+                                 " is not valid JSON: " + Escaped(WithoutErrorCode(broken.what())));
     }
-    if (!document.is_object()) throw std::runtime_error(file.string() + " is not a JSON object");
+    if (!document.is_object()) throw std::runtime_error(Escaped(file.native()) + " is not a JSON object");
     return document;
 }
 

@@ -95,7 +95,7 @@ void ReadAll(const Path& file) {
             values[key] = value.get<std::string>();
         } else {
             throw std::runtime_error(fmt::format("{} has a setting, {}, that is neither a number nor a text",
-                                                 file.string(), Escaped(Write(key))));
+                                                 Escaped(file.native()), Escaped(Write(key))));
         }
     }
 }

@@ -94,7 +94,10 @@ std::optional<std::string> ReadUpkept(const platform::Path& file) {
     if (!platform::Files::Exists(file)) return std::string();
     std::error_code error;
     std::optional<std::string> text = platform::Files::Read(file, error);
-    if (!text) LogError("{} is there but cannot be read ({}), so it is left as it is", file.string(), error.message());
+    if (!text) {
+        LogError("{} is there but cannot be read ({}), so it is left as it is", Escaped(file.native()),
+                 error.message());
+    }
     return text;
 }
 
@@ -193,7 +196,7 @@ void DataManager::OpenMaterialDataBase() {
 void DataManager::OpenSkillDatabase() { Open("OpenSkillDatabase", "/skill.csv", Filling(skillData)); }
 
 RoutineHandle DataManager::Open(std::string_view banner, std::string file, RowReader read, Action then) {
-    if (!banner.empty()) DebugHelper::Log("============={}=============={}", banner, path);
+    if (!banner.empty()) DebugHelper::Log("============={}=============={}", banner, Escaped(path));
     return StartRoutine(Load(std::move(file), std::move(read), std::move(then)));
 }
 
@@ -244,7 +247,7 @@ void DataManager::RemoveOneLine(int row) {
     std::vector<std::string_view> rows = StaffRows(*text);
     if (rows.empty()) return DebugHelper::Log("木有可删数据啦~");
     if (row < 1 || row > std::ssize(rows)) {
-        return LogError("{} has no row {}, so it is left as it is", file.string(), row);
+        return LogError("{} has no row {}, so it is left as it is", Escaped(file.native()), row);
     }
 
     rows.erase(rows.begin() + (row - 1));

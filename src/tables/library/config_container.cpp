@@ -34,7 +34,7 @@ bool ConfigContainerBase::LoadText(const std::string& path, std::string& text) {
     const std::string file = PathMapping::GetInstance().DecodePath(path);
     std::optional<std::string> stored = ReadStored(file);
     if (!stored) {
-        LogInfo("Map Can't Find {} ", file);
+        LogInfo("Map Can't Find {} ", Escaped(file));
         return false;
     }
     if (stored->empty()) throw TableFormatError("it is empty");
@@ -57,6 +57,10 @@ Routine ConfigContainerBase::ConfigCor(std::string path, std::string text) {
     co_await WaitUntil([&read] { return read->isDone; });
     LogInfo("{}", read->error);
     text = read->body;
+}
+
+void LogDamagedTable(std::string_view file, std::string_view reason) {
+    LogError("{} is damaged: {}", Escaped(file), reason);
 }
 
 ConfigContainerFactory::ConfigContainerFactory() { SetLoader(DefaultContainer); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "tables/library/fields.h"
@@ -100,13 +101,17 @@ inline ConfigContainerFactory& JsonFiles() {
 /// Whether a damaged file is logged where it is found, or left to a later reading of it that acts on the damage.
 enum class OnDamage { Log, Pass };
 
+/// Logs that the file is damaged, and why. It lies in the player's folder or in one that they named, whose name may
+/// hold any bytes, and its path is shown escaped.
+void LogDamagedTable(std::string_view file, std::string_view reason);
+
 /// Like `JsonFiles().LoadConfig`, but a damaged file counts as none, and is logged unless the reader passes it over.
 template <class Table>
 std::optional<Table> TryLoadConfig(const std::string& path, OnDamage onDamage = OnDamage::Log) {
     try {
         return JsonFiles().LoadConfig<Table>(path);
     } catch (const TableFormatError& error) {
-        if (onDamage == OnDamage::Log) LogError("{} is damaged: {}", path, error.what());
+        if (onDamage == OnDamage::Log) LogDamagedTable(path, error.what());
         return std::nullopt;
     }
 }
