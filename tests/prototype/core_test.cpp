@@ -140,11 +140,11 @@ TEST_F(PrototypeCore, TheUpkeepOfTableFilesWritesNothingThatWouldLoseOrBreakRows
     }
     const std::pair<std::string, std::string_view> controlNames[] = {
         {std::string("a\0b", 3), R"("a\x00b")"},
-        {"a\tb", R"("a\tb")"},
-        {"\x1b[31mred", R"("\x1b[31mred")"},
-        {"a\x1f", R"("a\x1f")"},
-        {"a\x7f", R"("a\x7f")"},
-        {"a\xC2\x9B[31m", R"("a\x9b[31m")"},
+        {"a\tb", R"("a\x09b")"},
+        {"\x1b[31mred", R"("\x1B[31mred")"},
+        {"a\x1f", R"("a\x1F")"},
+        {"a\x7f", R"("a\x7F")"},
+        {"a\xC2\x9B[31m", R"("a\xC2\x9B[31m")"},
     };
     for (const auto& [name, shown] : controlNames) {
         data.SCreateOrInsertLine(name, {.id = 1, .name = "甲"});

@@ -82,7 +82,7 @@ std::optional<platform::Path> UpkeptTable(std::string_view fileName) {
     const bool isPlain = !fileName.empty() && fileName != "." && fileName != ".." &&
                          fileName.find('/') == std::string_view::npos && !HasControlCharacter(fileName);
     if (!isPlain) {
-        LogError("{:?} is not the plain name of a table file, so nothing is written", fileName);
+        LogError("\"{}\" is not the plain name of a table file, so nothing is written", Escaped(fileName));
         return std::nullopt;
     }
     return platform::Files::WritableFolder() / fmt::format("{}.csv", fileName);
