@@ -17,9 +17,10 @@ constexpr const char* kUndeciphered =
 
 std::string Key() { return platform::BuildSettings::GetString("TableKey"); }
 
-/// A table in plain JSON holds at least a brace, which no Base64 does: a text of Base64's letters alone that does not
-/// decode was enciphered, and has lost a piece or gained one.
-bool IsCutBase64(std::string_view stored) {
+/// Whether the text is of Base64's letters alone, with at least one letter or digit, whether or not it decodes. A table
+/// in plain JSON holds at least a brace, which no Base64 does, so such a text is never a plain table: when it does not
+/// decode, it is most likely an enciphered one that was cut short or altered.
+bool HasOnlyBase64Letters(std::string_view stored) {
     const auto isBase64 = [](unsigned char c) {
         return std::isalnum(c) || c == '+' || c == '/' || c == '=' || std::isspace(c);
     };
@@ -35,7 +36,7 @@ std::string SKPTool::Encrypt(std::string_view text) {
 
 std::optional<std::string> SKPTool::Decrypt(std::string_view stored) {
     const std::optional<std::string> bytes = platform::Base64Decode(stored);
-    if (!bytes && IsCutBase64(stored)) throw TableFormatError(kUndeciphered);
+    if (!bytes && HasOnlyBase64Letters(stored)) throw TableFormatError(kUndeciphered);
     if (!bytes) return std::nullopt;
     std::optional<std::string> text = platform::AesDecrypt(*bytes, Key());
     if (!text) throw TableFormatError(kUndeciphered);

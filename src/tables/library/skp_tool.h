@@ -11,8 +11,9 @@ namespace fc {
 class SKPTool {
 public:
     static std::string Encrypt(std::string_view text);
-    /// None for a text that is not Base64. Throws `TableFormatError` for one that is, or is Base64 cut short, but does
-    /// not decipher.
+    /// None for a text that is neither Base64 nor of Base64's letters alone, as a plain table is. Throws
+    /// `TableFormatError` for one that is Base64 but does not decipher, and for one of Base64's letters alone that does
+    /// not decode.
     static std::optional<std::string> Decrypt(std::string_view stored);
 
     /// Whether the build's key is of the right form: 32 decimal digits.
