@@ -1,7 +1,9 @@
 // A game is started once, so that its folder holds every stored file. Then each of them, and each name that play
-// stages a write under, is replaced in turn by a link to itself, a link to nowhere, a link to a folder outside or a
-// folder, and the game is started on that and played a little, in a process of its own each time.
+// stages a write under, is replaced in turn by a link to itself, a link to nowhere, a link to a folder outside, a
+// folder, a FIFO with or without a writer, a link to a device that never ends, or a link to a good copy outside, and
+// the game is started on that and played a little, in a process of its own each time.
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +13,13 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "bot/bot.h"
 #include "engine/base/strings.h"
 #include "game/game_controller.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 #include "stress/process.h"
 #include "stress/snapshot.h"
@@ -29,9 +33,23 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Files;
 
-enum class Planting { Loop, LinkToNowhere, LinkToFolder, Folder, Count };
+enum class Planting {
+    Loop,
+    LinkToNowhere,
+    LinkToFolder,
+    Folder,
+    Fifo,
+    /// Open for writing in the case's own process, which never writes: a read that waits for the end waits for good.
+    HeldFifo,
+    LinkToEndless,
+    /// The only planting that can be read: a link to a file outside that holds what the folder held under that name.
+    LinkToCopy,
+    Count
+};
 
 constexpr std::string_view kSettings = "settings.json";
+/// Reads without end, and so without bound on the memory that it fills.
+constexpr std::string_view kEndless = "/dev/zero";
 // In play a table or the settings are written in a frame, and so in a batch: each file is staged beside its place
 // under `Files::kStagedExtension`, and `Files::kCommitMarker` says that all are whole. Only a write between frames,
 // such as the settings' last at the close, drafts under ".tmp"; the storage tests plant there.
@@ -49,17 +67,32 @@ constexpr int kMostFramesToTell = 60 * 30;
 /// A case that takes longer than this has hung, even under the sanitizers, where one takes a second or two.
 constexpr unsigned kMostSecondsACase = 60;
 
-std::string_view Describe(Planting planting) {
+std::string Describe(Planting planting) {
     switch (planting) {
         case Planting::Loop: return "a link to itself";
         case Planting::LinkToNowhere: return "a link to nowhere";
         case Planting::LinkToFolder: return "a link to a folder outside";
-        default: return "a folder";
+        case Planting::Folder: return "a folder";
+        case Planting::Fifo: return "a FIFO";
+        case Planting::HeldFifo: return "a FIFO held open by a writer";
+        case Planting::LinkToEndless: return fmt::format("a link to {}", kEndless);
+        default: return "a link to a copy outside";
     }
 }
 
 void Require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
+}
+
+/// Whether a read gives the file or finds none, as against one that cannot be read.
+bool IsReadable(Planting planting) { return planting == Planting::LinkToNowhere || planting == Planting::LinkToCopy; }
+
+/// Whether the name is that of a table of the player's progress, which the start reads. Each other table it writes
+/// afresh from the shipped one, whatever stands in its place.
+bool IsProgress(const std::string& name) {
+    return std::ranges::any_of(TableStore::AllTables(), [&](const TableFile* table) {
+        return table->userName == name && table->kind == TableKind::Progress;
+    });
 }
 
 bool IsSetAside(const fs::path& folder) {
@@ -85,10 +118,12 @@ struct Place {
 /// Where one case is played: the game's folder and, beside it, what the links point at.
 class Room {
 public:
-    Room() : root(fs::canonical(folder.Path())) {
+    /// With the copy that a link may point at: what the folder held under the name planted at.
+    explicit Room(const std::string& copy) : root(fs::canonical(folder.Path())) {
         fs::create_directory(Data());
         fs::create_directories(Outside() / "folder");
         std::ofstream(Outside() / "folder/kept") << "kept";
+        std::ofstream(Outside() / "copy", std::ios::binary) << copy;
     }
 
     fs::path Data() const { return root / "data"; }
@@ -96,18 +131,33 @@ public:
     /// Written by the case's process, read by the one that waits for it.
     fs::path Outcome() const { return root / "outcome"; }
 
-    void Plant(Planting planting, const std::string& name) const {
+    /// Gives the writer of a FIFO held open, which is to stay open for as long as the case is played.
+    std::unique_ptr<platform::Descriptor> Plant(Planting planting, const std::string& name) const {
         const fs::path place = Data() / name;
         fs::remove(place);
         switch (planting) {
             case Planting::Loop: fs::create_symlink(name, place); break;
             case Planting::LinkToNowhere: fs::create_symlink(Outside() / "elsewhere.json", place); break;
             case Planting::LinkToFolder: fs::create_directory_symlink(Outside() / "folder", place); break;
-            default:
+            case Planting::Folder:
                 // With a file in it, so that it cannot be taken away as an empty folder.
                 fs::create_directory(place);
                 std::ofstream(place / "kept") << "kept";
+                break;
+            case Planting::Fifo:
+            case Planting::HeldFifo: {
+                const bool isMade = mkfifo(place.c_str(), S_IRUSR | S_IWUSR) == 0;
+                Require(isMade, "no FIFO: " + platform::LastError().message());
+                if (planting == Planting::Fifo) break;
+                // Opened for reading too, so that the opening never waits for a reader.
+                auto writer = std::make_unique<platform::Descriptor>(place, O_RDWR);
+                Require(static_cast<bool>(*writer), "the FIFO cannot be held: " + platform::LastError().message());
+                return writer;
+            }
+            case Planting::LinkToEndless: fs::create_symlink(kEndless, place); break;
+            default: fs::create_symlink(Outside() / "copy", place);
         }
+        return nullptr;
     }
 
 private:
@@ -128,18 +178,22 @@ public:
 
 private:
     std::string Refused(const std::string& line) const;
+    void RequireDue(const std::string& outcome) const;
     void PlayOn(Driver& driver);
-    void WatchForDraft();
+    std::string Awaited() const;
+    void WatchForWrite();
     void AfterFrame(Driver& driver);
 
     Options options;
     const Room& room;
     Place place;
     Planting planting;
+    /// Of a FIFO held open, closed as the case ends.
+    std::unique_ptr<platform::Descriptor> writer;
     Tracked watcher;
     int frames = 0;
-    /// Whether a write has come to the planting. The start reads every stored file.
-    bool isMet = place.drafted.empty();
+    /// Whether the write awaited has come. The start reads every stored file.
+    bool isMet = Awaited().empty();
     bool hasReachedWorkshop = false;
     bool isWatchingWrites = true;
     bool isWriteNoticeDue = false;
@@ -153,8 +207,8 @@ std::string Case::Run() {
         const std::string changed = Snapshot::Of(room.Outside()).DifferencesFrom(before);
         Require(changed.empty(), "written outside the folder:" + changed);
     };
-    if (!place.drafted.empty()) WatchForDraft();
-    if (!place.isAtWrite) room.Plant(planting, place.name);
+    if (!Awaited().empty()) WatchForWrite();
+    if (!place.isAtWrite) writer = room.Plant(planting, place.name);
 
     std::optional<Driver> driver;
     try {
@@ -167,15 +221,38 @@ std::string Case::Run() {
     requireOutsideUntouched();
     const bool isSetAside = IsSetAside(options.dataDir);
     Require(!isSetAside || wasToldOfSetAside, "the file was set aside, and the player was not told");
-    if (isSetAside) return "set aside";
-    if (wasToldOfFailedWrite) return "told of a failed write";
-    return isMet ? "played on" : "played on, never written";
+    // A stored file that the game has written is a plain file again: the write took the planting's place.
+    std::error_code error;
+    const bool isWritten =
+        place.drafted.empty() ? fs::symlink_status(options.dataDir / place.name, error).type() == fs::file_type::regular
+                              : isMet;
+    const std::string outcome = isSetAside             ? "set aside"
+                                : wasToldOfFailedWrite ? "told of a failed write"
+                                : isWritten            ? "played on"
+                                                       : "played on, never written";
+    RequireDue(outcome);
+    return outcome;
+}
+
+/// At a stored name, a table of progress that cannot be read is set aside with the tip, and the settings are refused
+/// (see `Refused`) or played on. One that can be read, or is missing, is played on; the game reads the copy through the
+/// link, but its write takes the link's place.
+void Case::RequireDue(const std::string& outcome) const {
+    if (!place.drafted.empty()) return;
+    const bool isPlayedOn = outcome.starts_with("played on");
+    if (IsReadable(planting)) {
+        Require(isPlayedOn, "what can be read is " + outcome);
+    } else if (place.name == kSettings) {
+        Require(isPlayedOn, "the settings are neither refused nor played on but " + outcome);
+    } else if (IsProgress(place.name)) {
+        Require(outcome == "set aside", "a table of progress that cannot be read is " + outcome + ", not set aside");
+    }
 }
 
 /// Without the settings there is no telling whether this is a first start, and guessing could wipe a save: of all the
 /// stored files only they may keep the game from starting, and then with one line that says which file is to blame.
 std::string Case::Refused(const std::string& line) const {
-    Require(place.name == kSettings, "the start is refused: " + line);
+    Require(place.name == kSettings && !IsReadable(planting), "the start is refused: " + line);
     const bool isClear = !Contains(line, "\n") && !Contains(line, "filesystem error") && Contains(line, place.name);
     Require(isClear, "the start is refused with no clear line: " + line);
     return "refused";
@@ -220,11 +297,17 @@ void Case::PlayOn(Driver& driver) {
     RequireNoFault(driver);
 }
 
-void Case::WatchForDraft() {
-    // The gate is asked just before the draft is written. The run's end takes it away.
+/// The file whose write play goes on to: that of the draft, or a stored one that links to a copy, since the write
+/// must take the link's place and leave the copy as it is.
+std::string Case::Awaited() const {
+    return place.drafted.empty() && planting == Planting::LinkToCopy ? place.name : place.drafted;
+}
+
+void Case::WatchForWrite() {
+    // The gate is asked just before the file, or its draft, is written. The run's end takes it away.
     Files::writeGate = [this](const platform::Path& file) {
-        if (file.filename() != place.drafted) return true;
-        if (place.isAtWrite && !isMet) room.Plant(planting, place.name);
+        if (file.filename() != Awaited()) return true;
+        if (place.isAtWrite && !isMet) writer = room.Plant(planting, place.name);
         isMet = true;
         return true;
     };
@@ -275,6 +358,12 @@ std::vector<Place> PlacesToPlant(const Snapshot& started, const std::vector<std:
     return places;
 }
 
+/// What the folder held under the name, or under that of the file that it is the draft of; the marker is empty.
+std::string CopyFor(const Snapshot& started, const Place& place) {
+    const auto held = started.files.find(place.drafted.empty() ? place.name : place.drafted);
+    return held == started.files.end() ? "" : held->second;
+}
+
 /// In the case's own process: what the game did about the planting, or what went wrong, goes in the room's file.
 [[noreturn]] void PlayCase(const Options& options, const Room& room, const Place& place, Planting planting) {
     alarm(kMostSecondsACase);
@@ -302,7 +391,8 @@ std::string ReadWhole(const fs::path& file) {
 }  // namespace
 
 void PlantLinks(const Options& options, const Request& request) {
-    const std::vector<Place> places = PlacesToPlant(FirstStart(options), request.placesToPlant);
+    const Snapshot started = FirstStart(options);
+    const std::vector<Place> places = PlacesToPlant(started, request.placesToPlant);
     std::map<std::string, int> tally;
     int cases = 0;
     for (int place = 0; place < std::ssize(places); ++place) {
@@ -310,7 +400,7 @@ void PlantLinks(const Options& options, const Request& request) {
             // The next game tries the next cases, so that so many games try each once.
             if ((place + kind + *options.seed) % request.caseStride != 0) continue;
             const auto planting = static_cast<Planting>(kind);
-            const Room room;
+            const Room room(CopyFor(started, places[place]));
             const auto begun = std::chrono::steady_clock::now();
             const std::optional<int> status = ForkAndWait();
             if (!status) PlayCase(options, room, places[place], planting);
