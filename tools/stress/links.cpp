@@ -242,6 +242,9 @@ void Case::RequireDue(const std::string& outcome) const {
     const bool isPlayedOn = outcome.starts_with("played on");
     if (IsReadable(planting)) {
         Require(isPlayedOn, "what can be read is " + outcome);
+        // Even when it writes the copy's own bytes, the write must take the link's place.
+        const bool isThroughLink = planting == Planting::LinkToCopy && isMet && outcome != "played on";
+        Require(!isThroughLink, "the copy outside was written through the link");
     } else if (place.name == kSettings) {
         Require(isPlayedOn, "the settings are neither refused nor played on but " + outcome);
     } else if (IsProgress(place.name)) {
