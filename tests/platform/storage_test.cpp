@@ -272,6 +272,11 @@ TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
     std::filesystem::create_directory(file);
     EXPECT_THAT([&] { Restart(); },
                 ThrowsMessage<std::runtime_error>("Cannot read " + file + ": Is a directory" + advice));
+    // A device would be read without end.
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_THAT([&] { Restart(); },
+                ThrowsMessage<std::runtime_error>("Cannot read " + file + ": Not a plain file" + advice));
 }
 
 TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {

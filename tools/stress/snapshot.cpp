@@ -14,15 +14,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// What a name holds, once links are followed, that is neither a plain file nor a folder to go into.
-std::string_view KindOf(fs::file_type type) {
+/// Why a name is passed over: what it holds, once links are followed, is neither a plain file nor a folder to go into,
+/// or cannot be examined.
+std::string WhyPassedOver(fs::file_type type, std::error_code error) {
+    if (error == std::errc::too_many_symbolic_link_levels) return "a link that loops";
+    if (type == fs::file_type::not_found) return "a link that points nowhere";
+    if (error) return error.message();
     switch (type) {
         case fs::file_type::directory: return "a link to a folder";
         case fs::file_type::fifo: return "a FIFO";
         case fs::file_type::block:
         case fs::file_type::character: return "a device";
         case fs::file_type::socket: return "a socket";
-        case fs::file_type::not_found: return "a link that points nowhere";
         default: return "not a plain file";
     }
 }
@@ -41,8 +44,7 @@ Snapshot Snapshot::Of(const fs::path& folder, std::vector<std::string>* passedOv
             bytes << std::ifstream(entry->path(), std::ios::binary).rdbuf();
             snapshot.files[name] = std::move(bytes).str();
         } else if ((type != fs::file_type::directory || entry->is_symlink(unexamined)) && passedOver) {
-            const std::string why = unexamined ? unexamined.message() : std::string(KindOf(type));
-            passedOver->push_back(fmt::format("{} ({})", Escaped(name), why));
+            passedOver->push_back(fmt::format("{} ({})", Escaped(name), WhyPassedOver(type, unexamined)));
         }
     }
     if (error) throw std::runtime_error(fmt::format("Cannot list {}: {}", Escaped(folder.native()), error.message()));
