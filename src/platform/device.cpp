@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "platform/storage/files.h"
 
@@ -76,7 +77,12 @@ std::string NewGuid() {
 std::string DeviceId() {
     // It has a file of its own because a restart of the game wipes the stored settings.
     const Path file = Files::WritableFolder() / "device-id";
-    std::string id(Trim(Files::Read(file).value_or("")));
+    std::error_code error;
+    std::string id(Trim(Files::Read(file, error).value_or("")));
+    // What stands there in place of the file holds no id that could be read, and a new one takes its place.
+    if (error && Files::Exists(file)) {
+        LogWarning("{} cannot be read ({}), so the device has a new id", Escaped(file.native()), error.message());
+    }
     if (id.empty()) {
         id = ReplaceAll(NewGuid(), "-", "");
         Files::BeginBatch();

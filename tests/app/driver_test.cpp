@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/sample_scene.h"
@@ -9,6 +10,7 @@
 #include "platform/storage/stored_settings.h"
 #include "platform/video/bitmap.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 #include "tables/library/skp_tool.h"
 
 namespace fc {
@@ -156,9 +158,15 @@ TEST_F(DriverTest, AShotShowsTheScene) {
     EXPECT_EQ(shot.At(270, 230).r, 255);
     EXPECT_EQ(shot.At(270, 730).r, 0);
 
+    // A link at the name is replaced, and what it led to stays as it was.
+    const TempFolder elsewhere;
+    const auto outside = elsewhere.Write("outside", "outside");
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(outside, file);
     driver->Resize({1540, 960});
     Do("shot " + file.string());
     EXPECT_EQ(platform::Bitmap::Load(file).At(770, 230).r, 255);
+    EXPECT_EQ(platform::Files::Read(outside), "outside");
 }
 
 TEST_F(DriverTest, QuittingBlursFirstAndWhatItSavesIsThereAfterARestart) {

@@ -1,6 +1,7 @@
 #include "framework/utility/utility.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -124,8 +125,24 @@ TEST(Utility, ACopyGoesThroughNoLinkButToAFileAndGivesItsFailures) {
         {"a link at a copy's name",
          [&](auto&, auto& to) { fs::create_symlink(outside, to / "a.txt"); },
          true,
-         std::errc::too_many_symbolic_link_levels,
-         {}},
+         {},
+         {"a.txt", "sub/c.txt"}},
+        {"a second name of another file at a copy's name",
+         [&](auto&, auto& to) { fs::create_hard_link(outside, to / "a.txt"); },
+         true,
+         {},
+         {"a.txt", "sub/c.txt"}},
+        // With no reader, an opening to write would wait for one.
+        {"a FIFO at a copy's name",
+         [](auto&, auto& to) { ASSERT_EQ(mkfifo((to / "a.txt").c_str(), 0600), 0); },
+         true,
+         {},
+         {"a.txt", "sub/c.txt"}},
+        {"a FIFO at a copy's name that stays",
+         [](auto&, auto& to) { ASSERT_EQ(mkfifo((to / "a.txt").c_str(), 0600), 0); },
+         false,
+         {},
+         {"sub/c.txt"}},
         {"a link to nothing at a copy's name",
          [&](auto&, auto& to) { fs::create_symlink(elsewhere.Path() / "made", to / "a.txt"); },
          false,

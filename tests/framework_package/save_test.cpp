@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cereal/types/vector.hpp>
 #include <nlohmann/json.hpp>
 
@@ -5,6 +7,7 @@
 #include "framework_package/core/setting_component.h"
 #include "package_fixture.h"
 #include "platform/codec/codec.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 
 namespace fc::package {
@@ -151,6 +154,34 @@ TEST_F(PackageSave, AFailedWriteKeepsTheOldFileAndSaysSo) {
     Files::writeGate = {};
     EXPECT_EQ(Save().BinaryLoad<Hoard>("slot"), kHoard);
     EXPECT_EQ(Save().JsonLoad<Hoard>("slot"), kHoard);
+}
+
+TEST_F(PackageSave, AFileThatCannotBeReadGivesNoneAtOnceWithTheReasonAndTheNextSaveTakesItsPlace) {
+    namespace fs = std::filesystem;
+    const fs::path file = Files::WritableFolder() / "Save/slot";
+    fs::create_directories(file.parent_path());
+    // A writer that never writes nor goes would keep a reader of the FIFO waiting for good.
+    std::optional<platform::Descriptor> writer;
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { fs::create_directory(file); }, "Is a directory"},
+        {[&] { fs::create_symlink(file.filename(), file); }, "Too many levels of symbolic links"},
+        {[&] { fs::create_symlink("/dev/zero", file); }, "Not a plain file"},
+        {[&] {
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+             writer.emplace(file, O_RDWR);
+         },
+         "Not a plain file"},
+    };
+    for (const auto& [standIn, reason] : cases) {
+        standIn();
+        log.Take();
+        EXPECT_EQ(Save().BinaryLoad<Hoard>("slot"), std::nullopt) << reason;
+        EXPECT_EQ(log.Take(), "Cannot read " + file.string() + ": " + reason + "\n");
+        // A folder stays, and whatever else stands there gives way to the save.
+        const bool isFolder = fs::is_directory(fs::symlink_status(file));
+        EXPECT_EQ(Save().BinarySave("slot", kHoard), !isFolder) << reason;
+        fs::remove(file);
+    }
 }
 
 TEST_F(PackageSave, AutoSaveCountsRealTime) {

@@ -272,6 +272,11 @@ TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
     std::filesystem::create_directory(file);
     EXPECT_THAT([&] { Restart(); },
                 ThrowsMessage<std::runtime_error>("Cannot read " + file + ": Is a directory" + advice));
+    // A device would be read without end.
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/dev/zero", file);
+    EXPECT_THAT([&] { Restart(); },
+                ThrowsMessage<std::runtime_error>("Cannot read " + file + ": Not a plain file" + advice));
 }
 
 TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {
@@ -407,10 +412,14 @@ TEST_F(Storage, AWriteTakesThePlaceOfWhatStandsAtItsNamesAndChangesNothingOutsid
         [&](const Path& name) { fs::create_symlink(outside, name); },
         [&](const Path& name) { fs::create_symlink(elsewhere.Path() / "made", name); },
         [&](const Path& name) { fs::create_hard_link(outside, name); },
+        // With no reader, an opening to write would wait for one.
+        [&](const Path& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); },
     };
-    // A file alone is written at once, and two in a frame are staged together under a marker.
+    // A file alone is written at once, and two in a frame are staged together under a marker. A write for a caller
+    // that tells its own errors is done at once too.
     const std::function<void()> writes[] = {
         [&] { EXPECT_TRUE(Files::Replace(writable / "a.json", "new")); },
+        [&] { EXPECT_FALSE(Files::WriteNow(writable / "a.json", "new")); },
         [&] {
             services->BeginFrame();
             Files::BeginBatch();
@@ -432,6 +441,32 @@ TEST_F(Storage, AWriteTakesThePlaceOfWhatStandsAtItsNamesAndChangesNothingOutsid
             }
         }
     }
+}
+
+TEST_F(Storage, AWriteAtOnceLeavesTheFoldersOtherNamesAsTheyAreAndGivesItsError) {
+    namespace fs = std::filesystem;
+    // Any folder may hold a name that a temporary file of a fixed name would take away.
+    const Path file = folder.Path() / "picture.png";
+    const Path other = folder.Write("picture.png.tmp", "the user's");
+    EXPECT_FALSE(Files::WriteNow(file, "new"));
+    EXPECT_EQ(Read("picture.png"), "new");
+    const std::pair<std::function<void()>, std::errc> failures[] = {
+        {[] { Files::writeGate = [](const Path&) { return false; }; }, std::errc::no_space_on_device},
+        {[&] { fs::create_directory(file); }, std::errc::is_a_directory},
+    };
+    for (const auto& [standIn, error] : failures) {
+        fs::remove(file);
+        standIn();
+        EXPECT_EQ(Files::WriteNow(file, "newer"), error);
+        Files::writeGate = {};
+    }
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_EQ(Files::Read(other), "the user's");
+    // No temporary file is left behind.
+    EXPECT_EQ(std::ranges::count_if(
+                  fs::directory_iterator(folder.Path()),
+                  [](const auto& entry) { return entry.path().filename().native().starts_with("picture"); }),
+              2);
 }
 
 TEST_F(Storage, AFolderAtADraftsNameFailsTheWriteAsAFullDiskWould) {

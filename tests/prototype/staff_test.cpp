@@ -1,12 +1,20 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 #include "prototype/core/data_manager.h"
 #include "prototype/core/hire_record_file.h"
 #include "prototype/prototype_test.h"
+#include "support/log_capture.h"
 
 namespace fc::prototype {
 namespace {
 
 using platform::Files;
+using testing::HasSubstr;
 
 class PrototypeStaff : public PrototypeTest {
 protected:
@@ -162,6 +170,46 @@ TEST_F(PrototypeStaff, ABadRecordFileIsLeftAloneAndTheHireFinishes) {
     hireWith(R"({"雇佣记录":[]})");
     Files::writeGate = {};
     EXPECT_EQ(Staff().Count(), 4);
+}
+
+TEST_F(PrototypeStaff, ARecordFileThatCannotBeReadIsToldInALineOfItsOwnAndLeftAlone) {
+    namespace fs = std::filesystem;
+    Wallet().coin = 100'000;
+    VisitWildLand();
+    const fs::path file = Files::WritableFolder() / "VRZRec.json";
+    // A writer that never writes nor goes would keep a reader of the FIFO waiting for good.
+    std::optional<platform::Descriptor> writer;
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { fs::create_symlink(file.filename(), file); }, "it cannot be read (Too many levels of symbolic links)"},
+        {[&] { fs::create_directory(file); }, "it cannot be read (Is a directory)"},
+        {[&] {
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+             writer.emplace(file, O_RDWR);
+         },
+         "it cannot be read (Not a plain file)"},
+        {[&] { fs::create_symlink("/dev/zero", file); }, "it cannot be read (Not a plain file)"},
+        // The reader's words, which quote the bytes that it last read, are shown escaped.
+        {[&] { folder.Write("VRZRec.json", "{\"雇佣记录\":[\xFF"); }, "it is not valid JSON: parse error at line 1"},
+    };
+    LogCapture log;
+    for (const auto& [standIn, reason] : cases) {
+        standIn();
+        const fs::file_status before = fs::symlink_status(file);
+        const int staff = Staff().Count();
+        Tap({"btnHireConfirm"});
+        EXPECT_EQ(Staff().Count(), staff + 1) << reason;
+        EXPECT_TRUE(ReadHireRec().empty());
+        const std::string lines = log.Take();
+        EXPECT_THAT(lines, testing::AllOf(HasSubstr("The hire was not recorded in " + file.string() + ": " + reason),
+                                          HasSubstr("No hires are listed from " + file.string() + ": " + reason)));
+        EXPECT_THAT(lines, testing::Not(testing::AnyOf(HasSubstr("[json.exception"), HasSubstr("\xFF"))));
+        EXPECT_EQ(fs::symlink_status(file).type(), before.type()) << reason;
+        fs::remove(file);
+        // The seat is freed for the next.
+        Tap({"HirePoolWindow/btnClose"});
+        Tap({InRow(2, "btnFire")});
+        Tap({"btnRecruit1", "imgWildLand"});
+    }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "engine/base/faults.h"
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "platform/codec/codec.h"
 #include "platform/storage/build_settings.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 #include "platform/storage/stored_settings.h"
 #include "support/log_capture.h"
@@ -156,23 +160,37 @@ TEST_F(Loading, EachCauseOfDamageIsLoggedInOneForm) {
     SetLogEnabled(false);
 }
 
-TEST_F(Loading, ALinkThatLoopsInATablesPlaceIsSetAsideWithItsReason) {
+TEST_F(Loading, WhatIsNoPlainFileInATablesPlaceIsSetAsideWithItsReason) {
     // The player's own table, and one that the language check reads before any is loaded.
     const TableFile* const linked[] = {&Tables::ConfigPlayerInfoMgr, &Tables::ConfigMonsterLockerMgr};
+    const std::string notPlain = "it is a device, a FIFO or a socket, not a file";
+    // A device reads without end, and a FIFO with a writer that never writes would hold the read for good.
+    std::vector<std::unique_ptr<platform::Descriptor>> writers;
+    const std::pair<std::function<void(const std::string&)>, std::string> standIns[] = {
+        {[](const std::string& file) { fs::create_symlink(fs::path(file).filename(), file); },
+         "it cannot be read (Too many levels of symbolic links)"},
+        {[](const std::string& file) { fs::create_symlink("/dev/zero", file); }, notPlain},
+        {[&](const std::string& file) {
+             ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+             writers.push_back(std::make_unique<platform::Descriptor>(file, O_RDWR));
+         },
+         notPlain},
+    };
     SetLogEnabled(true);
     LogCapture log;
-    for (const TableFile* table : linked) {
-        fs::remove(table->UserDataRoot());
-        fs::create_symlink(table->userName, table->UserDataRoot());
-        EXPECT_EQ(Tables::FindStartProblem(), std::nullopt);
-        ASSERT_TRUE(LoadTables());
-        EXPECT_THAT(log.Take(), HasSubstr(table->UserDataRoot() +
-                                          " is damaged: it cannot be read (Too many levels of symbolic links)\n"));
-        EXPECT_TRUE(fs::is_symlink(table->UserDataRoot() + ".damaged"));
-        EXPECT_EQ(Files::Read(table->UserDataRoot()), Files::Read(table->DataRoot()));
+    for (const auto& [standIn, reason] : standIns) {
+        for (const TableFile* table : linked) {
+            fs::remove_all(table->UserDataRoot());
+            standIn(table->UserDataRoot());
+            EXPECT_EQ(Tables::FindStartProblem(), std::nullopt);
+            ASSERT_TRUE(LoadTables());
+            EXPECT_THAT(log.Take(), HasSubstr(table->UserDataRoot() + " is damaged: " + reason + "\n"));
+            EXPECT_EQ(Files::Read(table->UserDataRoot()), Files::Read(table->DataRoot())) << reason;
+        }
     }
-    EXPECT_THAT(tableHost.notices,
-                ElementsAre(HasSubstr("PlyaerInfoConfig.json.damaged"), HasSubstr("MonsterLockerConfig.json.damaged")));
+    EXPECT_TRUE(fs::is_symlink(Tables::ConfigPlayerInfoMgr.UserDataRoot() + ".damaged"));
+    EXPECT_TRUE(fs::is_fifo(Tables::ConfigPlayerInfoMgr.UserDataRoot() + ".damaged-3"));
+    EXPECT_EQ(std::ssize(tableHost.notices), std::ssize(standIns) * std::ssize(linked));
     SetLogEnabled(false);
 }
 

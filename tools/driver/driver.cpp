@@ -148,8 +148,10 @@ nlohmann::json Driver::Table(std::string_view file) const {
     Running();
     const platform::Path name(file);
     if (name != name.filename()) Refuse(fmt::format("{} is not the name of a file in the writable folder", file));
-    const std::optional<std::string> stored = platform::Files::Read(platform::Files::WritableFolder() / name);
-    if (!stored) Refuse(fmt::format("there is no table file {}", file));
+    std::error_code error;
+    const std::optional<std::string> stored = platform::Files::Read(platform::Files::WritableFolder() / name, error);
+    if (error == std::errc::no_such_file_or_directory) Refuse(fmt::format("there is no table file {}", file));
+    if (!stored) Refuse(fmt::format("cannot read {}: {}", file, error.message()));
     const nlohmann::json table = nlohmann::json::parse(SKPTool::Decrypt(*stored).value_or(*stored), nullptr, false);
     if (!table.contains("ConfigList")) Refuse(fmt::format("{} does not hold a table", file));
     return table["ConfigList"];

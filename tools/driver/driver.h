@@ -78,7 +78,8 @@ public:
     nlohmann::json Setting(std::string_view key) const;
     /// The rows of a table file in the writable folder, deciphered.
     nlohmann::json Table(std::string_view file) const;
-    /// Writes the frame as PNG. Nothing is drawn before the first one.
+    /// Writes the frame as PNG, in the place of whatever stands at the name: a link there is replaced, not followed.
+    /// Nothing is drawn before the first one.
     void Shot(const std::filesystem::path& file);
     /// What went wrong since the driver was made, in the runs that have ended too.
     std::vector<std::string> Faults() const;

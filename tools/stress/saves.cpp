@@ -1,5 +1,7 @@
 #include "stress/saves.h"
 
+#include <fmt/ranges.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -38,12 +40,21 @@ Snapshot PastTheTutorial(int coin) {
     return save;
 }
 
+/// A save in a folder of the user's own. What is no plain file the game could not read either: it is passed over, and
+/// named, so that nobody takes the copy for the whole.
+Snapshot CopyOf(const std::string& folder) {
+    std::vector<std::string> passedOver;
+    Snapshot save = Snapshot::Of(folder, &passedOver);
+    if (!passedOver.empty()) fmt::print("passed over {}; ", fmt::join(passedOver, ", "));
+    return save;
+}
+
 Snapshot SaveNamed(const std::string& name) {
     constexpr int kFortune = 2000000;
     if (name == "new") return {};
     if (name == "rich") return PastTheTutorial(kFortune);
     if (name == "indebted") return PastTheTutorial(-kFortune);
-    if (name != "conquered") return Snapshot::Of(name);
+    if (name != "conquered") return CopyOf(name);
 
     Snapshot save = PastTheTutorial(kFortune);
     Put(save, TableStore::ConfigTarkingdomMgr, {{"isUnlocked", true}, {"population", 0}, {"unlockedProcess", 100}});

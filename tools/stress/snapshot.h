@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fc::stress {
 
 struct Snapshot {
-    static Snapshot Of(const std::filesystem::path& folder);
+    /// Only plain files are taken, and links that lead to them. What else the folder holds is passed over, and named
+    /// in `passedOver` with the reason, when it is given; folders within it are taken too.
+    static Snapshot Of(const std::filesystem::path& folder, std::vector<std::string>* passedOver = nullptr);
 
     /// Makes the folder hold this and nothing else.
     void Restore(const std::filesystem::path& folder) const;

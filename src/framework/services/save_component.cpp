@@ -1,5 +1,8 @@
 #include "framework/services/save_component.h"
 
+#include <fmt/core.h>
+
+#include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "platform/codec/codec.h"
 #include "platform/storage/build_settings.h"
@@ -36,8 +39,12 @@ bool SaveComponent::SaveText(const std::string& name, std::string_view text) con
 }
 
 std::optional<std::string> SaveComponent::LoadText(const std::string& name) const {
-    if (!Files::Exists(FileFor(name))) return std::nullopt;
-    return Rijndael::RijndaelDecrypt(Files::Read(FileFor(name)).value_or(""), Key());
+    const std::filesystem::path file = FileFor(name);
+    if (!Files::Exists(file)) return std::nullopt;
+    std::error_code error;
+    const std::optional<std::string> stored = Files::Read(file, error);
+    if (!stored) throw std::runtime_error(fmt::format("Cannot read {}: {}", Escaped(file.native()), error.message()));
+    return Rijndael::RijndaelDecrypt(*stored, Key());
 }
 
 }  // namespace fc::framework

@@ -23,7 +23,7 @@ public:
         return SaveText(name, JsonText::ToJson(object));
     }
 
-    /// Nothing when that name was never saved. Throws when the file is damaged.
+    /// Nothing when that name was never saved. Throws when the file is damaged or cannot be read.
     template <class T>
     std::optional<T> Load(const std::string& name) const {
         const auto json = LoadText(name);

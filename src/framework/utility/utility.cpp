@@ -15,13 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A file that is there already stays, unless `overwrite`; a link at the copy's name is never written through.
+/// A file that is there already stays, unless `overwrite`, and then the copy takes its place as every write of the
+/// game's does: whatever stands at the name, a link, a second name of another file or a FIFO, is neither written
+/// through nor waited on.
 std::error_code CopyFile(const fs::path& source, const fs::path& copy, bool overwrite) {
     std::error_code error;
     const auto bytes = platform::Files::Read(source, error);
     if (!bytes) return error;
-    platform::Descriptor output(copy, O_WRONLY | O_CREAT | O_NOFOLLOW | (overwrite ? O_TRUNC : O_EXCL));
-    if (!output) return !overwrite && errno == EEXIST ? std::error_code() : platform::LastError();
+    if (overwrite) return platform::Files::WriteNow(copy, *bytes);
+    // Made only where nothing stands, not even a link.
+    platform::Descriptor output(copy, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!output) return errno == EEXIST ? std::error_code() : platform::LastError();
     return output.WriteAllAndClose(*bytes);
 }
 

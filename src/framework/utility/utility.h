@@ -29,7 +29,9 @@ struct Platform {
 struct File {
     /// Copies a folder tree, less the files with one of the extensions, which are given with their dot. A link is
     /// followed to a file only, so a link that leads back up the tree cannot make the copy endless; nor is a link in
-    /// the target ever written or gone through. Stops at the first failure and gives its reason.
+    /// the target ever written or gone through. A file that is there already stays unless `overwrite`, and then its
+    /// copy takes the place of whatever stands at its name, as any write of the game's does. Stops at the first
+    /// failure and gives its reason.
     static std::error_code CopyFileOrDirectory(const std::filesystem::path& source, const std::filesystem::path& target,
                                                const std::set<std::string>& excludedExtensions, bool overwrite);
 };

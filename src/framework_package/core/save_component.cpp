@@ -1,8 +1,11 @@
 #include "framework_package/core/save_component.h"
 
+#include <fmt/core.h>
+
 #include <chrono>
 
 #include "engine/base/faults.h"
+#include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/time/clock.h"
 #include "framework_package/core/runtime_utilities.h"
@@ -90,8 +93,9 @@ void SaveComponent::Write(const std::string& fileName, std::string_view bytes) c
 
 std::optional<std::string> SaveComponent::Read(const std::string& fileName) const {
     if (!Files::Exists(dirPath + fileName)) return std::nullopt;
-    if (auto bytes = Files::Read(dirPath + fileName)) return bytes;
-    throw std::runtime_error("Cannot read " + dirPath + fileName);
+    std::error_code error;
+    if (auto bytes = Files::Read(dirPath + fileName, error)) return bytes;
+    throw std::runtime_error(fmt::format("Cannot read {}: {}", Escaped(dirPath + fileName), error.message()));
 }
 
 void SaveComponent::WritePayload(const std::string& fileName, std::string_view bytes) const {

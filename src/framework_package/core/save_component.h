@@ -27,7 +27,7 @@ public:
         Write(fileName + ".json", JsonText::ToJson(object));
     }
 
-    /// Nothing when there is no such file. Throws when it is damaged.
+    /// Nothing when there is no such file. Throws when it is damaged or cannot be read.
     template <class T>
     std::optional<T> JsonLoad(const std::string& fileName) const {
         const auto json = Read(fileName + ".json");
@@ -46,8 +46,8 @@ public:
         });
     }
 
-    /// Nothing when the file is missing and, with a line in the log, when it is too old, damaged or no T. `update`
-    /// may change an object of an older sub version before it is returned.
+    /// Nothing when the file is missing and, with a line in the log, when it cannot be read, is too old, damaged or no
+    /// T. `update` may change an object of an older sub version before it is returned.
     template <class T>
     std::optional<T> BinaryLoad(const std::string& fileName,
                                 const std::function<void(T&, int subVersion)>& update = {}) const {

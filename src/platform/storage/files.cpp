@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -83,19 +84,50 @@ Path FindShippedFolder() {
     return !IsFolder(beside) && IsFolder(installed) ? installed : beside;
 }
 
+/// How many names a draft that must have a name of its own tries before it gives up.
+constexpr int kFreshDraftTries = 8;
+
+/// Makes the file at a name that holds nothing, not even a link.
+std::error_code WriteNew(const Path& file, std::string_view bytes) {
+    Descriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    return output ? output.WriteAllAndClose(bytes) : LastError();
+}
+
 /// Whatever stands at the name is taken away first, and the file is made afresh: a link there is never followed, and
 /// a file that shares its content with another under a second name never changes that other. A folder there stays,
 /// and the write fails.
 std::error_code WriteWhole(const Path& file, std::string_view bytes) {
     if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
-    Descriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
-    return output ? output.WriteAllAndClose(bytes) : LastError();
+    return WriteNew(file, bytes);
+}
+
+/// The error of a write that the test's gate holds back, as on a full disk.
+std::error_code HeldBack(const Path& file) {
+    const bool isHeld = Files::writeGate && !Files::writeGate(file);
+    return isHeld ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
 }
 
 /// Writes the file's next content under another name.
 std::error_code WriteDraft(const Path& file, const Path& draft, std::string_view bytes) {
-    if (Files::writeGate && !Files::writeGate(file)) return std::make_error_code(std::errc::no_space_on_device);
-    return WriteWhole(draft, bytes);
+    const std::error_code error = HeldBack(file);
+    return error ? error : WriteWhole(draft, bytes);
+}
+
+/// Writes the file's next content beside it, under a name that nothing had, and sets `draft` to it once it is made.
+/// A game's names are its own, but any folder may hold a name that a fixed draft's would take away.
+std::error_code WriteFreshDraft(const Path& file, std::string_view bytes, Path& draft) {
+    if (const std::error_code error = HeldBack(file)) return error;
+    std::random_device entropy;
+    std::error_code error;
+    for (int attempt = 0; attempt < kFreshDraftTries; ++attempt) {
+        const Path name = Path(file).concat(fmt::format(".tmp-{:08x}", entropy()));
+        error = WriteNew(name, bytes);
+        if (error != std::errc::file_exists) {
+            draft = name;
+            break;
+        }
+    }
+    return error;
 }
 
 /// Reports an error, and gives whether there was none.
@@ -222,7 +254,8 @@ std::optional<std::string> Files::ReadOf(const Path& file, std::error_code& erro
     const Descriptor input(file, O_RDONLY | O_NONBLOCK);
     struct stat opened {};
     if (!input || fstat(input.Number(), &opened) != 0) {
-        error = LastError();
+        // A socket cannot be opened at all, nor a device whose hardware is not there.
+        error = errno == ENXIO ? NotPlainFile() : LastError();
         return std::nullopt;
     }
     const bool isReadable = S_ISREG(opened.st_mode) || (kind == FileKind::PlainOrPipe && S_ISFIFO(opened.st_mode));
@@ -254,6 +287,14 @@ std::error_code Files::NotPlainFile() {
 
 PendingTransfer Files::ReadAsync(const Path& file) {
     return queuedReads.emplace_back(QueuedRead{file, std::make_shared<Transfer>()}).transfer;
+}
+
+std::error_code Files::WriteNow(const Path& file, std::string_view bytes) {
+    Path draft;
+    std::error_code error = WriteFreshDraft(file, bytes, draft);
+    if (!error) fs::rename(draft, file, error);
+    if (error && !draft.empty()) unlink(draft.c_str());
+    return error;
 }
 
 bool Files::Replace(const Path& file, std::string_view bytes) {

@@ -45,6 +45,10 @@ public:
     /// once that a file cannot be written, however often it fails, and once more when it is written again. A link at
     /// the file's name or at a temporary one is replaced, never written through.
     static bool Replace(const Path& file, std::string_view bytes);
+    /// Writes as `Replace` does, but at once, into a folder that must be there, and with no word in the log nor
+    /// `onWriteFailed`: the error is the caller's to tell. The temporary file has a name that nothing had, so the file
+    /// may be one of any folder, whose other names it leaves as they are.
+    static std::error_code WriteNow(const Path& file, std::string_view bytes);
     /// Replaces any file that has the new name.
     static bool Rename(const Path& file, const Path& renamed);
     /// True when the file is gone, also when it never was there.

@@ -4,7 +4,9 @@
 
 #include <stdexcept>
 
+#include "engine/base/strings.h"
 #include "engine/text/typeface.h"
+#include "platform/storage/files.h"
 
 namespace fc::platform {
 namespace {
@@ -80,9 +82,11 @@ Bitmap Bitmap::Of(const Coverage& shape) {
 }
 
 void Bitmap::Save(const std::filesystem::path& file) const {
-    png_image image = ToWrite(size);
-    if (!png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr)) {
-        throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
+    const std::string png = Png();
+    if (png.empty()) throw std::runtime_error("Cannot make a PNG of the picture for " + Escaped(file.native()));
+    // As the game writes its own files: whatever stands at the name, a link too, is replaced and not written through.
+    if (const std::error_code error = Files::WriteNow(file, png)) {
+        throw std::runtime_error("Cannot write " + Escaped(file.native()) + ": " + error.message());
     }
 }
 

@@ -40,7 +40,8 @@ struct Bitmap {
     static Header HeaderOf(const std::filesystem::path& file);
     /// White, as opaque as the shape covers.
     static Bitmap Of(const Coverage& shape);
-    /// Throws when the file cannot be written.
+    /// Takes the place of whatever stands at the name, a link too, and never writes through it. Throws when the file
+    /// cannot be written.
     void Save(const std::filesystem::path& file) const;
     /// The bytes of a PNG file of the picture; empty when it cannot be made.
     std::string Png() const;

@@ -203,6 +203,8 @@ RoutineHandle DataManager::Open(std::string_view banner, std::string file, RowRe
 Routine DataManager::Load(std::string file, RowReader read, Action then) {
     const platform::PendingTransfer fetch = platform::Files::ReadAsync(path + file);
     while (!fetch->isDone) co_await NextFrame();
+    // A missing table is empty without a word, but one that is there and cannot be read is worth one.
+    if (fetch->Failed() && platform::Files::Exists(path + file)) LogError("{}, so its table stays empty", fetch->error);
 
     for (const TableRow& row : TableRow::AllOf(fetch->body)) {
         bool isNew = true;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/strings.h"
 #include "platform/storage/files.h"
 #include "prototype/core/debug_helper.h"
 #include "prototype/windows/top_window.h"
@@ -35,13 +36,23 @@ Json ToJson(const HireRec& record) {
 
 platform::Path PathOf(std::string_view fileName) { return Files::WritableFolder() / fmt::format("{}.json", fileName); }
 
-/// Throws unless the file is missing or holds a list of hires.
+/// Throws one line on why, unless the file is missing or holds a list of hires.
 Json ReadBook(const platform::Path& file) {
     if (!Files::Exists(file)) return {{kHiresKey, Json::array()}};
-    const std::string text = Files::Read(file).value_or("");
-    DebugHelper::Log("读出temp：{}", text);
-    Json book = Json::parse(text);
-    if (!book.at(kHiresKey).is_array()) throw std::runtime_error("the hires are not a list");
+    std::error_code error;
+    const std::optional<std::string> text = Files::Read(file, error);
+    if (!text) throw std::runtime_error(fmt::format("it cannot be read ({})", error.message()));
+    // The bytes of the file may be any.
+    DebugHelper::Log("读出temp：{}", Escaped(*text));
+    Json book;
+    try {
+        book = Json::parse(*text);
+    } catch (const Json::exception& broken) {
+        // The reader's words quote the bytes that it last read, which may be any.
+        throw std::runtime_error("it is not valid JSON: " + Escaped(WithoutErrorCode(broken.what())));
+    }
+    if (!book.is_object() || !book.contains(kHiresKey)) throw std::runtime_error("it holds no hires");
+    if (!book[kHiresKey].is_array()) throw std::runtime_error("the hires are not a list");
     return book;
 }
 
@@ -56,7 +67,7 @@ void WriteHireRec(const HireRec& record, std::string_view fileName) {
     const platform::Path file = PathOf(fileName);
     try {
         const Json hire = ToJson(record);
-        DebugHelper::Log("hireObj:{}\n{}", hire.dump(), Files::WritableFolder().string());
+        DebugHelper::Log("hireObj:{}\n{}", hire.dump(), Escaped(Files::WritableFolder().native()));
 
         Json book = ReadBook(file);
         book[kHiresKey].push_back(hire);
@@ -64,7 +75,7 @@ void WriteHireRec(const HireRec& record, std::string_view fileName) {
         DebugHelper::Log("{}{}", Files::Exists(file) ? "已有雇佣记录：" : "VRZRecObj:", text);
         if (!Files::Replace(file, text)) throw std::runtime_error("it cannot be written");
     } catch (const std::exception& error) {
-        LogError("The hire was not recorded in {}: {}", file.string(), error.what());
+        LogError("The hire was not recorded in {}: {}", Escaped(file.native()), WithoutErrorCode(error.what()));
     }
 }
 
@@ -80,7 +91,7 @@ std::vector<HireRec> ReadHireRec(std::string_view fileName) {
             records.push_back(std::move(record));
         }
     } catch (const std::exception& error) {
-        LogError("{} cannot be read: {}", file.string(), error.what());
+        LogError("No hires are listed from {}: {}", Escaped(file.native()), WithoutErrorCode(error.what()));
     }
     return records;
 }

@@ -27,6 +27,7 @@ std::optional<std::string> ConfigContainerBase::ReadStored(const std::string& fi
     // A link that loops, a folder or a refused permission is told in the same words as any other file: the reason
     // comes from the read, since asking the file system again could fail in its own way.
     if (error == std::errc::is_a_directory) throw TableFormatError("it is a folder, not a file");
+    if (error == Files::NotPlainFile()) throw TableFormatError("it is a device, a FIFO or a socket, not a file");
     throw TableFormatError(fmt::format("it cannot be read ({})", error.message()));
 }
 
