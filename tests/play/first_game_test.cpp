@@ -1,4 +1,5 @@
 // A stranger's first minutes: the whole tutorial, from an empty folder, by taps alone.
+#include "bot/bot.h"
 #include "screens/main/tutorial/rect_mask_control.h"
 #include "screens/main/windows/ui_controller.h"
 #include "support/making_steps.h"
@@ -152,38 +153,50 @@ struct Break {
 
 void PrintTo(const Break& moment, std::ostream* out) { *out << moment.name; }
 
-/// Its player follows no script, and so goes on from wherever a restart leaves him.
-class InterruptedFirstGame : public FirstGame, public testing::WithParamInterface<Break> {
+/// Its player follows no script: he taps whatever the guide asks for, wherever he finds himself.
+class GuidedFirstGame : public FirstGame {
 protected:
-    bool FollowTheGuideUntil(const std::function<bool()>& isDone) {
+    /// After each tap, `isDoneAfterTap`, when given, may play on and end the walk there.
+    bool FollowTheGuideUntil(const std::function<bool()>& isDone, const std::function<bool()>& isDoneAfterTap = {}) {
         constexpr double kStride = 0.5;
         constexpr double kLongestTutorial = 600;
         for (double played = 0; played < kLongestTutorial; played += kStride) {
             driver->Step(kStride);
             if (isDone()) return true;
-            TapWhatIsAskedFor();
+            if (TapWhatIsAskedFor() && isDoneAfterTap && isDoneAfterTap()) return true;
         }
         return false;
     }
 
 private:
-    void TapWhatIsAskedFor() {
+    /// False when nothing is asked for.
+    bool TapWhatIsAskedFor() {
         if (driver->CanTap("btnName")) {
             driver->Type("大王");
-            return driver->Tap("btnName");
+            driver->Tap("btnName");
+            return true;
         }
-        if (driver->CanTap("Ratio/bar1")) return SpendAllPoints();
+        if (driver->CanTap("Ratio/bar1")) {
+            SpendAllPoints();
+            return true;
+        }
         if (State() == 5 && driver->CanTap("btnCreate") && driver->Table("PlayerMonsterConfig.json").empty()) {
-            return PlanAnotherMonster();
+            PlanAnotherMonster();
+            return true;
         }
 
         const std::vector<ControlInfo> controls = driver->Controls();
         for (const std::string_view ending :
              {"/btnDialog", "/btnConfirm", "/btnNext", "/btnSt", "/btnHireConfirm", "/btnOk"}) {
             const auto wanted = std::ranges::find_if(controls, [&](auto& one) { return one.path.ends_with(ending); });
-            if (wanted != controls.end()) return driver->Tap(wanted->path);
+            if (wanted != controls.end()) {
+                driver->Tap(wanted->path);
+                return true;
+            }
         }
-        if (const std::optional<std::string> spotlighted = Spotlighted(controls)) driver->Tap(*spotlighted);
+        const std::optional<std::string> spotlighted = Spotlighted(controls);
+        if (spotlighted) driver->Tap(*spotlighted);
+        return spotlighted.has_value();
     }
 
     /// The guide waits for an incursion's result to be confirmed, so one that was not takes another monster.
@@ -202,6 +215,9 @@ private:
         return std::nullopt;
     }
 };
+
+/// Its player goes on from wherever a restart leaves him.
+class InterruptedFirstGame : public GuidedFirstGame, public testing::WithParamInterface<Break> {};
 
 TEST_P(InterruptedFirstGame, GoesOnToTheEndOfTheTutorial) {
     const Break& moment = GetParam();
@@ -229,6 +245,68 @@ INSTANTIATE_TEST_SUITE_P(, InterruptedFirstGame,
                                          Break{"ResearchDone", 8, "ResearchDoneTip(Clone)/Frame/btnOk"},
                                          Break{"ClosingLines", 10, "GuidWindow/btnDialog"}),
                          testing::PrintToStringParamName());
+
+/// A control that came within reach in the first frames after the guide's `step`th tap, at the first of them.
+struct Stray {
+    int step;
+    int frame;
+    std::string path;
+};
+
+/// Between one step of the tutorial and the next the player may tap whatever he can reach, and he must still find a
+/// way on. Each state takes the taps that lead into it.
+class HandOver : public GuidedFirstGame, public testing::WithParamInterface<GuidState> {
+protected:
+    static constexpr int kFirstFrames = 6;
+
+    /// Follows the guide from an empty folder. After each tap that ends a step it asks `isThere`, frame by frame
+    /// through the first frames, and it stops where that says so. False when the tutorial ends first.
+    bool WalkUntil(const std::function<bool(int step, int frame)>& isThere) {
+        options.dataDir = folder.Path() / std::to_string(++walks);
+        std::filesystem::create_directory(options.dataDir);
+        StartAsNewPlayer();
+        int step = 0;
+        const auto watchTheFirstFrames = [&] {
+            ++step;
+            for (int frame = 0; frame < kFirstFrames; ++frame) {
+                if (isThere(step, frame)) return true;
+                driver->Step(Driver::kFrame);
+            }
+            return false;
+        };
+        return FollowTheGuideUntil([&] { return State() == 0; }, watchTheFirstFrames);
+    }
+
+    int walks = 0;
+};
+
+TEST_P(HandOver, LeavesAWayOnWhateverIsTappedInItsFirstFrames) {
+    std::vector<Stray> strays;
+    WalkUntil([&](int step, int frame) {
+        if (State() != static_cast<int>(GetParam())) return false;
+        for (const ControlInfo& control : driver->Controls()) {
+            const bool isNew = std::ranges::none_of(
+                strays, [&](const Stray& seen) { return seen.step == step && seen.path == control.path; });
+            if (isNew) strays.push_back({step, frame, control.path});
+        }
+        return false;
+    });
+    ASSERT_THAT(strays, testing::Not(testing::IsEmpty()));
+
+    for (const Stray& stray : strays) {
+        SCOPED_TRACE(fmt::format("{} in frame {} after tap {}", stray.path, stray.frame, stray.step));
+        ASSERT_TRUE(WalkUntil([&](int step, int frame) { return step == stray.step && frame == stray.frame; }));
+        driver->Tap(stray.path);
+        bot::Bot player(*driver);
+        EXPECT_TRUE(player.GetCalendarMoving()) << player.DescribeScreen();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandOver,
+                         testing::Values(GuidState::BeforeNamed, GuidState::Hatch, GuidState::Incursion,
+                                         GuidState::AfterIncursion, GuidState::AfterHire, GuidState::AfterResearch,
+                                         GuidState::Accomplished),
+                         [](const auto& state) { return std::string(NameOf(state.param)); });
 
 }  // namespace
 }  // namespace fc

@@ -178,7 +178,10 @@ void GuidWin::FadeBackdrop(float seconds, float imageSeconds) const {
 // ---- The bubble
 
 void GuidWin::SetGuidDialogState(bool isShow, int wIdx, Action action) {
-    SetMaskState(false);
+    // While the bubble comes in, the mask takes every touch yet darkens nothing, so that no window the player opens in
+    // that moment can cover the line or what it points at.
+    SetMaskState(isShow);
+    if (isShow) maskControl->Cover();
     btnDialog->interactable = false;
     dialogTween.Kill();
     isShow ? SlideBubbleIn(wIdx) : SlideBubbleOut();

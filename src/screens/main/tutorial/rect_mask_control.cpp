@@ -23,7 +23,7 @@ void RectMaskControl::OnCreate() {
 
 void RectMaskControl::SetCurTarget(Object& newTarget) {
     target = newTarget;
-    halfSize = Vec2(Length(Screen::Size() / ToScreen(Self()).Scale()));
+    halfSize = Vec2(ScreenLength());
     shrinkVelocity = Vec2(0);
 }
 
@@ -45,12 +45,20 @@ void RectMaskControl::CurTargetDone() {
     target = nullptr;
 }
 
+void RectMaskControl::Cover() {
+    target = nullptr;
+    Rect& hole = Get<Spotlight>().hole;
+    hole = Rect::Around(hole.Centre(), 2.0f * Vec2(ScreenLength()));
+}
+
 void RectMaskControl::GuideTo(Object& control) {
     Self().SetActive(!Tutorial::IsAccomplished());
     if (!Self().IsActive()) return;
     Self().SetAsLastSibling();
     SetCurTarget(control);
 }
+
+float RectMaskControl::ScreenLength() const { return Length(Screen::Size() / ToScreen(Self()).Scale()); }
 
 Rect RectMaskControl::TargetRect() const { return ToScreen(Self()).Inverse().Bounds(ScreenRect(*target)); }
 

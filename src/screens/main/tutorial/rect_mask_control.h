@@ -17,6 +17,8 @@ public:
     /// Sets the half sizes of the hole for now; (0, 0) is no hole.
     void ResetTarget(float x, float y);
     void CurTargetDone();
+    /// Drops the target and opens the hole over the whole screen: the mask darkens nothing and takes every touch.
+    void Cover();
     Handle<Object> Target() const { return target; }
 
     /// In the tutorial it shows the mask, in front of its siblings and on `control`; afterwards it hides it.
@@ -33,6 +35,8 @@ private:
 
     /// In the mask's own units.
     Rect TargetRect() const;
+    /// The screen's diagonal in the mask's own units: a hole of that half size around a point of it takes it all.
+    float ScreenLength() const;
     void PointAt(const Rect& place) const;
 
     Handle<Object> target;
