@@ -108,7 +108,7 @@ bool Trial::AdmitWrite(const platform::Path& file) {
 
 void Trial::CheckAftermath() {
     driver.afterFrame = {};
-    std::erase_if(beforeFailure.files, [](const auto& file) { return file.first.ends_with(".next"); });
+    std::erase_if(beforeFailure.files, [](const auto& file) { return file.first.ends_with(Files::kStagedExtension); });
     const std::string changed = Snapshot::Of(folder).DifferencesFrom(beforeFailure);
     Require(changed.empty(), "the old save did not survive:" + changed);
     copies % kCopiesPerQuit == 0 ? QuitAtOnce() : PlayOn();

@@ -212,7 +212,7 @@ void KillAgainAndAgain(const Options& options, const Request& request) {
         }
         RequireNothingSetAside(recovered);
         tally["mid-write"] += wreck != recovered;
-        tally["mid-commit"] += wreck.files.contains("commit");
+        tally["mid-commit"] += wreck.files.contains(std::string(Files::kCommitMarker));
         // A frame that wrote nothing must be held to its end: whatever it gave should have been written.
         held = recovered == after.folder ? after.holdings : before.holdings;
         if (!request.fileToLose.empty()) std::filesystem::remove(options.dataDir / request.fileToLose);
