@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -128,12 +129,16 @@ TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
     const Path pipe = folder.Path() / "given.json";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::error_code error;
+    // The writer is there before the reader, which would otherwise find no writer and so the end at once.
+    std::optional<Descriptor> given(std::in_place, pipe, O_RDWR);
+    ASSERT_EQ(write(given->Number(), "{}", 2), 2);
     auto read =
         std::async(std::launch::async, [&] { return Files::ReadOf(pipe, error, Files::FileKind::PlainOrPipe); });
-    {
-        Descriptor writer(pipe, O_WRONLY);
-        ASSERT_FALSE(writer.WriteAllAndClose("{}"));
+    // Once the reader has taken the bytes, it waits for the end that the writer's going gives.
+    for (int unread = 2; unread > 0 && ioctl(given->Number(), FIONREAD, &unread) == 0;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    given.reset();
     EXPECT_EQ(read.get(), "{}");
 
     QuitSignal::Catch();
