@@ -125,6 +125,20 @@ TEST_F(Storage, ANameThatHoldsNoPlainFileIsRefusedAtOnceThoughLinksLeadToIt) {
     }
 }
 
+TEST_F(Storage, AFifoThatIsRefusedIsNotEvenOpened) {
+    const Path fifo = folder.Path() / "a.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A program that waits to write to the FIFO is let go by any opening to read it, and would then write to nobody.
+    auto writer = std::async(std::launch::async, [&] { return Descriptor(fifo, O_WRONLY).Close(); });
+    ASSERT_EQ(writer.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    std::error_code error;
+    EXPECT_EQ(Files::Read(fifo, error), std::nullopt);
+    EXPECT_EQ(error, Files::NotPlainFile());
+    EXPECT_EQ(writer.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    const Descriptor reader(fifo, O_RDONLY | O_NONBLOCK);
+    EXPECT_TRUE(writer.get());
+}
+
 TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
     const Path pipe = folder.Path() / "given.json";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);

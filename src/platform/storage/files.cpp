@@ -248,21 +248,28 @@ std::optional<std::string> Files::Read(const Path& file, std::error_code& error)
 std::optional<std::string> Files::ReadOf(const Path& file, std::error_code& error, FileKind kind) {
     error.clear();
     if (const auto waiting = batch.find(file); waiting != batch.end()) return waiting->second;
-    // A FIFO in a file's place would hold the opening until something writes to it, and the frame with it, so it is
-    // opened without waiting. What it turns out to be is then asked of the open file itself, which no swap of names
-    // can change: a device may never end, and a pipe waits on its writer.
-    const Descriptor input(file, O_RDONLY | O_NONBLOCK);
+    // Why what the name holds is not read, if it is not.
+    const auto refusalOf = [kind](mode_t mode) {
+        if (S_ISREG(mode) || (kind == FileKind::PlainOrPipe && S_ISFIFO(mode))) return std::error_code();
+        return S_ISDIR(mode) ? std::make_error_code(std::errc::is_a_directory) : NotPlainFile();
+    };
+    // What is no file is not even opened: the opening alone wakes a program that waits to write to a FIFO, and may
+    // start a device. A name that cannot be examined is left to the opening, which says why.
+    struct stat found {};
+    if (stat(file.c_str(), &found) == 0) error = refusalOf(found.st_mode);
+    if (error) return std::nullopt;
+    // A FIFO that takes the file's place after that look would hold the opening until something writes to it, and
+    // the frame with it, so it is opened without waiting. What it turns out to be is then asked of the open file
+    // itself, which no swap of names can change: a device may never end, and a pipe waits on its writer.
+    const Descriptor input(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
     struct stat opened {};
     if (!input || fstat(input.Number(), &opened) != 0) {
         // A socket cannot be opened at all, nor a device whose hardware is not there.
         error = errno == ENXIO ? NotPlainFile() : LastError();
         return std::nullopt;
     }
-    const bool isReadable = S_ISREG(opened.st_mode) || (kind == FileKind::PlainOrPipe && S_ISFIFO(opened.st_mode));
-    if (!isReadable) {
-        error = S_ISDIR(opened.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotPlainFile();
-        return std::nullopt;
-    }
+    error = refusalOf(opened.st_mode);
+    if (error) return std::nullopt;
     if (fcntl(input.Number(), F_SETFL, fcntl(input.Number(), F_GETFL) & ~O_NONBLOCK) != 0) {
         error = LastError();
         return std::nullopt;
