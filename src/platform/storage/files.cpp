@@ -365,13 +365,12 @@ void Files::EndFrame() {
 /// not the game's, and a write takes a link's place when it comes. A folder that cannot be read whole is left for a
 /// later start: a committed batch moved only in part would lose the rest with its marker.
 void Files::RecoverBatch() {
-    const Path marker = writable / Files::kCommitMarker;
+    const Path marker = writable / kCommitMarker;
     std::vector<Path> staged;
     std::error_code error;
     for (fs::directory_iterator entry(writable, error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
-        if (entry->path().extension() == Files::kStagedExtension && IsFile(entry->path()))
-            staged.push_back(entry->path());
+        if (entry->path().extension() == kStagedExtension && IsFile(entry->path())) staged.push_back(entry->path());
     }
     if (error) return;
     const bool isCommitted = IsFile(marker);
