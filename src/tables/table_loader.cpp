@@ -105,8 +105,13 @@ void LogLoaded(const TableFile& table) {
     if (!irregular->second.empty()) LogInfo("{}", irregular->second);
 }
 
+StartError OutOfMemory(const TableFile& table) {
+    return {"There is not memory enough to load " + Escaped(table.UserDataRoot()) + ".",
+            Tr("内存不足，无法读取存档文件：") + table.userName};
+}
+
 /// Adds to `setAside` the new name of a damaged file.
-void LoadTable(TableFile& table, std::vector<std::string>& setAside) {
+void LoadTableFiles(TableFile& table, std::vector<std::string>& setAside) {
     const bool isKept =
         table.kind == TableKind::Progress && !TableLoader::doClear && Files::Exists(table.UserDataRoot());
     if (isKept && LoadUsable(table, table.UserDataRoot())) return;
@@ -119,6 +124,16 @@ void LoadTable(TableFile& table, std::vector<std::string>& setAside) {
     }
     if (isKept) setAside.push_back(SetAside(table));
     if (!Files::Replace(table.UserDataRoot(), *shipped)) throw UnwritableUserFile(table);
+}
+
+/// A file within the bound of a read can still be too much for a machine that is short of memory. That is no damage,
+/// so the file stays where it is, and the start is refused in words that name it.
+void LoadTable(TableFile& table, std::vector<std::string>& setAside) {
+    try {
+        LoadTableFiles(table, setAside);
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemory(table);
+    }
 }
 
 void TellOfFilesSetAside(const std::vector<std::string>& names) {

@@ -167,7 +167,8 @@ TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
     // A signal that comes before the read has begun to wait is seen at the next, so it is sent until one ends it.
     while (waiting.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) pthread_kill(thread, SIGTERM);
     EXPECT_EQ(waiting.get(), std::nullopt);
-    EXPECT_EQ(error, std::errc::interrupted);
+    EXPECT_EQ(error, Files::ReadStopped());
+    EXPECT_EQ(error.message(), "The read was stopped");
     QuitSignal::Release();
 }
 

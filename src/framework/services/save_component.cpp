@@ -1,8 +1,5 @@
 #include "framework/services/save_component.h"
 
-#include <fmt/core.h>
-
-#include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "platform/codec/codec.h"
 #include "platform/storage/build_settings.h"
@@ -43,7 +40,7 @@ std::optional<std::string> SaveComponent::LoadText(const std::string& name) cons
     if (!Files::Exists(file)) return std::nullopt;
     std::error_code error;
     const std::optional<std::string> stored = Files::Read(file, error);
-    if (!stored) throw std::runtime_error(fmt::format("Cannot read {}: {}", Escaped(file.native()), error.message()));
+    if (!stored) throw std::runtime_error(Files::CannotRead(file, error));
     return Rijndael::RijndaelDecrypt(*stored, Key());
 }
 

@@ -1,11 +1,8 @@
 #include "framework_package/core/save_component.h"
 
-#include <fmt/core.h>
-
 #include <chrono>
 
 #include "engine/base/faults.h"
-#include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/time/clock.h"
 #include "framework_package/core/runtime_utilities.h"
@@ -94,8 +91,8 @@ void SaveComponent::Write(const std::string& fileName, std::string_view bytes) c
 std::optional<std::string> SaveComponent::Read(const std::string& fileName) const {
     if (!Files::Exists(dirPath + fileName)) return std::nullopt;
     std::error_code error;
-    if (auto bytes = Files::Read(dirPath + fileName, error)) return bytes;
-    throw std::runtime_error(fmt::format("Cannot read {}: {}", Escaped(dirPath + fileName), error.message()));
+    if (auto bytes = Files::ReadOf(dirPath + fileName, error, Files::FileKind::Plain, kLargestBinaryFile)) return bytes;
+    throw std::runtime_error(Files::CannotRead(dirPath + fileName, error));
 }
 
 void SaveComponent::WritePayload(const std::string& fileName, std::string_view bytes) const {

@@ -57,12 +57,21 @@ std::set<Path> failingFiles;
 
 Path StagedPath(const Path& file) { return Path(file).concat(Files::kStagedExtension); }
 
-/// Why a name that holds no plain file cannot be read.
+/// Why a read gave nothing, where the system has no word for it.
+enum class FileError { NotPlainFile = 1, ReadStopped };
+
 class FileErrorCategory : public std::error_category {
 public:
     const char* name() const noexcept override { return "file"; }
-    std::string message(int) const override { return "Not a plain file"; }
+    std::string message(int code) const override {
+        return static_cast<FileError>(code) == FileError::ReadStopped ? "The read was stopped" : "Not a plain file";
+    }
 };
+
+std::error_code MakeError(FileError error) {
+    static const FileErrorCategory category;
+    return {static_cast<int>(error), category};
+}
 
 /// What cannot be examined counts as missing.
 bool IsFolder(const Path& path) {
@@ -121,11 +130,13 @@ std::error_code WriteFreshDraft(const Path& file, std::string_view bytes, Path& 
     std::error_code error;
     for (int attempt = 0; attempt < kFreshDraftTries; ++attempt) {
         const Path name = Path(file).concat(fmt::format(".tmp-{:08x}", entropy()));
-        error = WriteNew(name, bytes);
-        if (error != std::errc::file_exists) {
-            draft = name;
-            break;
-        }
+        Descriptor output(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        error = output ? std::error_code() : LastError();
+        if (error == std::errc::file_exists) continue;
+        if (error) break;
+        // Made, so that a write that fails half-way leaves a draft for the caller to take away.
+        draft = name;
+        return output.WriteAllAndClose(bytes);
     }
     return error;
 }
@@ -245,7 +256,7 @@ std::optional<std::string> Files::Read(const Path& file, std::error_code& error)
     return ReadOf(file, error, FileKind::Plain);
 }
 
-std::optional<std::string> Files::ReadOf(const Path& file, std::error_code& error, FileKind kind) {
+std::optional<std::string> Files::ReadOf(const Path& file, std::error_code& error, FileKind kind, size_t largest) {
     error.clear();
     if (const auto waiting = batch.find(file); waiting != batch.end()) return waiting->second;
     // Why what the name holds is not read, if it is not.
@@ -270,26 +281,42 @@ std::optional<std::string> Files::ReadOf(const Path& file, std::error_code& erro
     }
     error = refusalOf(opened.st_mode);
     if (error) return std::nullopt;
-    if (fcntl(input.Number(), F_SETFL, fcntl(input.Number(), F_GETFL) & ~O_NONBLOCK) != 0) {
+    // A sparse file may claim gigabytes that it never stored; it is refused before a byte is read.
+    const auto isTooLarge = [largest](uintmax_t size) { return size > largest; };
+    if (isTooLarge(opened.st_size)) error = std::make_error_code(std::errc::file_too_large);
+    if (!error && fcntl(input.Number(), F_SETFL, fcntl(input.Number(), F_GETFL) & ~O_NONBLOCK) != 0) {
         error = LastError();
-        return std::nullopt;
     }
+    if (error) return std::nullopt;
     std::string bytes;
+    bytes.reserve(opened.st_size);
     char chunk[1 << 15];
     while (const ssize_t count = read(input.Number(), chunk, sizeof chunk)) {
         // A signal that asks us to quit ends a read that waits on a pipe's writer.
-        if (count < 0 && (errno != EINTR || QuitSignal::WasRaised())) {
+        if (count < 0 && errno == EINTR && QuitSignal::WasRaised()) {
+            error = ReadStopped();
+            return std::nullopt;
+        }
+        if (count < 0 && errno != EINTR) {
             error = LastError();
             return std::nullopt;
         }
         if (count > 0) bytes.append(chunk, count);
+        // Some files of the system call themselves empty and never end, and a pipe may go on for ever.
+        if (isTooLarge(bytes.size())) {
+            error = std::make_error_code(std::errc::file_too_large);
+            return std::nullopt;
+        }
     }
     return bytes;
 }
 
-std::error_code Files::NotPlainFile() {
-    static const FileErrorCategory category;
-    return {1, category};
+std::error_code Files::NotPlainFile() { return MakeError(FileError::NotPlainFile); }
+
+std::error_code Files::ReadStopped() { return MakeError(FileError::ReadStopped); }
+
+std::string Files::CannotRead(const Path& file, std::error_code error) {
+    return fmt::format("Cannot read {}: {}", Escaped(file.native()), error.message());
 }
 
 PendingTransfer Files::ReadAsync(const Path& file) {
@@ -346,7 +373,7 @@ void Files::BeginFrame() {
         if (auto bytes = Read(file, error)) {
             transfer->body = std::move(*bytes);
         } else {
-            transfer->error = fmt::format("Cannot read {}: {}", Escaped(file.native()), error.message());
+            transfer->error = CannotRead(file, error);
         }
         transfer->isDone = true;
     }

@@ -29,14 +29,27 @@ public:
     /// waits on its writer. A pipe that the user names for one reading, as a shell's `<(...)` gives, will do.
     enum class FileKind { Plain, PlainOrPipe };
 
-    /// The whole file; nothing when it is missing, is no plain file once links are followed, or cannot be read.
+    /// The most that a read of a stored file takes in. A save may come from anyone, and the game's own files stay far
+    /// below it: the largest that twenty years of play write is some 80 KB. A file past it cannot be read.
+    static constexpr size_t kLargestStoredFile = size_t{4} << 20;
+
+    /// The whole file; nothing when it is missing, is no plain file once links are followed, is larger than
+    /// `kLargestStoredFile`, or cannot be read.
     static std::optional<std::string> Read(const Path& file);
     /// The same, and when there is nothing, `error` says why.
     static std::optional<std::string> Read(const Path& file, std::error_code& error);
-    /// The same for a file of the given kind. A signal that asks the program to quit ends a read that waits.
-    static std::optional<std::string> ReadOf(const Path& file, std::error_code& error, FileKind kind);
+    /// The same for a file of the given kind and of at most `largest` bytes. The size is asked of the open file and
+    /// counted while it is read, so that a file that lies about its size, as some of the system's own do, is caught
+    /// too, with `std::errc::file_too_large`. A signal that asks the program to quit ends a read that waits, with
+    /// `ReadStopped`.
+    static std::optional<std::string> ReadOf(const Path& file, std::error_code& error, FileKind kind,
+                                             size_t largest = kLargestStoredFile);
     /// The error of a read whose name holds something other than a plain file, such as a device or a FIFO.
     static std::error_code NotPlainFile();
+    /// The error of a read that a signal to quit has stopped.
+    static std::error_code ReadStopped();
+    /// "Cannot read FILE: why", with the name escaped, since it may hold any bytes.
+    static std::string CannotRead(const Path& file, std::error_code error);
     /// Done at the start of the next frame, in the order asked, whatever the speed of the disk.
     static PendingTransfer ReadAsync(const Path& file);
 

@@ -10,7 +10,7 @@ namespace fc::platform {
 nlohmann::json ReadJsonObject(const Path& file, Files::FileKind kind) {
     std::error_code error;
     const auto text = Files::ReadOf(file, error, kind);
-    if (!text) throw std::runtime_error("Cannot read " + Escaped(file.native()) + ": " + error.message());
+    if (!text) throw std::runtime_error(Files::CannotRead(file, error));
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(*text);
@@ -20,6 +20,8 @@ nlohmann::json ReadJsonObject(const Path& file, Files::FileKind kind) {
         // be any.
         throw std::runtime_error(Escaped(file.native()) +
                                  " is not valid JSON: " + Escaped(WithoutErrorCode(broken.what())));
+    } catch (const std::bad_alloc&) {
+        throw std::runtime_error("There is not memory enough to read " + Escaped(file.native()));
     }
     if (!document.is_object()) throw std::runtime_error(Escaped(file.native()) + " is not a JSON object");
     return document;

@@ -28,6 +28,9 @@ std::optional<std::string> ConfigContainerBase::ReadStored(const std::string& fi
     // comes from the read, since asking the file system again could fail in its own way.
     if (error == std::errc::is_a_directory) throw TableFormatError("it is a folder, not a file");
     if (error == Files::NotPlainFile()) throw TableFormatError("it is a device, a FIFO or a socket, not a file");
+    if (error == std::errc::file_too_large) {
+        throw TableFormatError(fmt::format("it is larger than the {} MB that a table may have", Files::kLargestStoredFile >> 20));
+    }
     throw TableFormatError(fmt::format("it cannot be read ({})", error.message()));
 }
 
