@@ -30,6 +30,19 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+/// What a call on another thread gave. Should it wait where it must not, its future could not even be let go, since
+/// that joins the thread, and the test would hang until its time runs out; so the program ends at once, as failed.
+template <class T>
+T Awaited(std::future<T>& answer, std::string_view what) {
+    constexpr std::chrono::seconds kLongestWait(5);
+    if (answer.wait_for(kLongestWait) != std::future_status::ready) {
+        std::fprintf(stderr, "%.*s still waits after %lld seconds.\n", static_cast<int>(what.size()), what.data(),
+                     static_cast<long long>(kLongestWait.count()));
+        std::_Exit(EXIT_FAILURE);
+    }
+    return answer.get();
+}
+
 class Storage : public testing::Test {
 protected:
     void Restart(const Path& configFile = {}) {
@@ -117,12 +130,40 @@ TEST_F(Storage, ANameThatHoldsNoPlainFileIsRefusedAtOnceThoughLinksLeadToIt) {
             const bool isRead = Files::Read(file, error).has_value();
             return std::pair(isRead, error);
         });
-        ASSERT_EQ(read.wait_for(std::chrono::seconds(5)), std::future_status::ready) << file;
-        const auto [isRead, error] = read.get();
+        const auto [isRead, error] = Awaited(read, "The read of " + file.string());
         EXPECT_FALSE(isRead) << file;
         EXPECT_EQ(error, Files::NotPlainFile()) << file;
         EXPECT_TRUE(Files::Exists(file)) << file;
     }
+}
+
+TEST_F(Storage, AReadStopsAtItsBoundWhateverTheFileSaysOfItsSize) {
+    const Path sparse = folder.Path() / "sparse.json";
+    Descriptor(sparse, O_WRONLY | O_CREAT).Close();
+    // Takes no room on the disk, and would take gigabytes of memory.
+    std::filesystem::resize_file(sparse, uintmax_t{4} << 30);
+    const Path lying = folder.Path() / "lying.json";
+    // Calls itself an empty plain file, and gives eight bytes for each page that the process could map.
+    std::filesystem::create_symlink("/proc/self/pagemap", lying);
+    const std::string most(Files::kLargestStoredFile, 'x');
+    const struct {
+        Path file;
+        bool isRead;
+    } cases[] = {
+        {sparse, false},
+        {lying, false},
+        {folder.Write("most.json", most), true},
+        {folder.Write("more.json", most + "x"), false},
+    };
+    for (const auto& [file, isRead] : cases) {
+        std::error_code error;
+        const std::optional<std::string> bytes = Files::Read(file, error);
+        EXPECT_EQ(bytes.has_value(), isRead) << file;
+        EXPECT_EQ(error, isRead ? std::error_code() : std::make_error_code(std::errc::file_too_large)) << file;
+    }
+    std::error_code error;
+    EXPECT_EQ(Files::ReadOf(folder.Write("small.json", "12345"), error, Files::FileKind::Plain, 4), std::nullopt);
+    EXPECT_EQ(error, std::errc::file_too_large);
 }
 
 TEST_F(Storage, AFifoThatIsRefusedIsNotEvenOpened) {
@@ -136,7 +177,7 @@ TEST_F(Storage, AFifoThatIsRefusedIsNotEvenOpened) {
     EXPECT_EQ(error, Files::NotPlainFile());
     EXPECT_EQ(writer.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     const Descriptor reader(fifo, O_RDONLY | O_NONBLOCK);
-    EXPECT_TRUE(writer.get());
+    EXPECT_TRUE(Awaited(writer, "The FIFO's writer"));
 }
 
 TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
@@ -153,7 +194,7 @@ TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     given.reset();
-    EXPECT_EQ(read.get(), "{}");
+    EXPECT_EQ(Awaited(read, "The read of a pipe whose writer has gone"), "{}");
 
     QuitSignal::Catch();
     const Descriptor writer(pipe, O_RDWR);
@@ -165,8 +206,12 @@ TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
     const pthread_t thread = reader.get_future().get();
     EXPECT_EQ(waiting.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     // A signal that comes before the read has begun to wait is seen at the next, so it is sent until one ends it.
-    while (waiting.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) pthread_kill(thread, SIGTERM);
-    EXPECT_EQ(waiting.get(), std::nullopt);
+    constexpr int kMostSignals = 100;
+    for (int sent = 0;
+         sent < kMostSignals && waiting.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready; ++sent) {
+        pthread_kill(thread, SIGTERM);
+    }
+    EXPECT_EQ(Awaited(waiting, "A read that signals ask to stop"), std::nullopt);
     EXPECT_EQ(error, Files::ReadStopped());
     EXPECT_EQ(error.message(), "The read was stopped");
     QuitSignal::Release();
@@ -297,6 +342,11 @@ TEST_F(Storage, DamagedSettingsStopTheStartWithTheReasonAndStayAsTheyAre) {
     std::filesystem::create_symlink("/dev/zero", file);
     EXPECT_THAT([&] { Restart(); },
                 ThrowsMessage<std::runtime_error>("Cannot read " + file + ": Not a plain file" + advice));
+    // And a file that never ends, though it calls itself empty, is read only so far.
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink("/proc/self/pagemap", file);
+    EXPECT_THAT([&] { Restart(); },
+                ThrowsMessage<std::runtime_error>("Cannot read " + file + ": File too large" + advice));
 }
 
 TEST_F(Storage, ASecondCopyAndABadFolderAreRefusedWithoutDisturbingTheFirst) {

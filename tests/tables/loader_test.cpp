@@ -160,10 +160,11 @@ TEST_F(Loading, EachCauseOfDamageIsLoggedInOneForm) {
     SetLogEnabled(false);
 }
 
-TEST_F(Loading, WhatIsNoPlainFileInATablesPlaceIsSetAsideWithItsReason) {
+TEST_F(Loading, WhatIsNoPlainFileOrTooLargeInATablesPlaceIsSetAsideWithItsReason) {
     // The player's own table, and one that the language check reads before any is loaded.
     const TableFile* const linked[] = {&Tables::ConfigPlayerInfoMgr, &Tables::ConfigMonsterLockerMgr};
     const std::string notPlain = "it is a device, a FIFO or a socket, not a file";
+    const std::string tooLarge = "it is larger than the 4 MB that a table may have";
     // A device reads without end, and a FIFO with a writer that never writes would hold the read for good.
     std::vector<std::unique_ptr<platform::Descriptor>> writers;
     const std::pair<std::function<void(const std::string&)>, std::string> standIns[] = {
@@ -175,6 +176,13 @@ TEST_F(Loading, WhatIsNoPlainFileInATablesPlaceIsSetAsideWithItsReason) {
              writers.push_back(std::make_unique<platform::Descriptor>(file, O_RDWR));
          },
          notPlain},
+        // A file of gigabytes that stores nothing, and one that calls itself empty and goes on and on.
+        {[](const std::string& file) {
+             platform::Descriptor(file, O_WRONLY | O_CREAT).Close();
+             fs::resize_file(file, uintmax_t{4} << 30);
+         },
+         tooLarge},
+        {[](const std::string& file) { fs::create_symlink("/proc/self/pagemap", file); }, tooLarge},
     };
     SetLogEnabled(true);
     LogCapture log;

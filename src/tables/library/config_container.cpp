@@ -29,7 +29,8 @@ std::optional<std::string> ConfigContainerBase::ReadStored(const std::string& fi
     if (error == std::errc::is_a_directory) throw TableFormatError("it is a folder, not a file");
     if (error == Files::NotPlainFile()) throw TableFormatError("it is a device, a FIFO or a socket, not a file");
     if (error == std::errc::file_too_large) {
-        throw TableFormatError(fmt::format("it is larger than the {} MB that a table may have", Files::kLargestStoredFile >> 20));
+        throw TableFormatError(
+            fmt::format("it is larger than the {} MB that a table may have", Files::kLargestStoredFile >> 20));
     }
     throw TableFormatError(fmt::format("it cannot be read ({})", error.message()));
 }
