@@ -4,6 +4,7 @@
 #include "app/sample_scene.h"
 #include "driver/commands.h"
 #include "engine/base/faults.h"
+#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/widgets/button.h"
 #include "platform/storage/files.h"
@@ -204,6 +205,32 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesAFolderInUse) {
     driver->Quit();
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(platform::Files::Read(output), "{\"ok\":true}\n{\"ok\":true,\"faults\":[]}\n{\"ok\":true}\n");
+}
+
+TEST_F(DriverTest, ARestartThatIsRefusedEndsTheProgramAsARefusedStartDoes) {
+    driver->Quit();
+    const auto settings = folder.Path() / "settings.json";
+    const auto answers = folder.Path() / "answers";
+    const auto errors = folder.Path() / "errors";
+    for (const std::string plant : {"mkfifo", "ln -s /dev/zero"}) {
+        SCOPED_TRACE(plant);
+        // The settings take the new shape once the first run has answered, and so between the two starts.
+        const std::string replace = fmt::format("rm -f '{0}'; {1} '{0}'", settings.string(), plant);
+        const std::string command = fmt::format(
+            "{{ echo 'step 0.1'; for i in $(seq 1000); do [ -s '{0}' ] && break; sleep 0.01; done; {1}; "
+            "echo restart; echo 'step 0.1'; }} | {2} >'{0}' 2>'{3}'",
+            answers.string(), replace, scene.Command("fourcandles-drive", folder.Path()), errors.string());
+        EXPECT_NE(std::system(command.c_str()), 0);
+
+        const std::string answered = platform::Files::Read(answers).value_or("");
+        const std::vector<std::string_view> lines = Split(Trim(answered), '\n');
+        ASSERT_EQ(lines.size(), 2) << "nothing is answered after the refusal";
+        EXPECT_EQ(json::parse(lines[0]), json({{"ok", true}}));
+        const std::string refusal = json::parse(lines[1]).value("error", "");
+        EXPECT_THAT(refusal, HasSubstr("settings.json"));
+        EXPECT_EQ(platform::Files::Read(errors), "fourcandles-drive: " + refusal + "\n");
+        for (const auto& file : {settings, answers}) std::filesystem::remove(file);
+    }
 }
 
 TEST(Program, ARefusedStartLeavesNothingBehind) {

@@ -19,5 +19,14 @@ TEST(Strings, OnlyBrokenBytesAndControlCharactersAreEscaped) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(Escaped(text), shown) << shown;
 }
 
+TEST(Strings, ATextOfSpacesOfAnyScriptIsBlank) {
+    for (const std::string blank : {"", " \t \r\n", "\u3000", " \u3000\u00A0\u2003", "\u200B\uFEFF"}) {
+        EXPECT_TRUE(IsBlank(blank)) << Escaped(blank);
+    }
+    for (const std::string shown : {"\u3000魔\u3000", " a ", "\xFF", "\u00B7", "\u3001"}) {
+        EXPECT_FALSE(IsBlank(shown)) << Escaped(shown);
+    }
+}
+
 }  // namespace
 }  // namespace fc

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <climits>
+
 #include <cereal/types/vector.hpp>
 #include <nlohmann/json.hpp>
 
@@ -182,6 +184,26 @@ TEST_F(PackageSave, AFileThatCannotBeReadGivesNoneAtOnceWithTheReasonAndTheNextS
         EXPECT_EQ(Save().BinarySave("slot", kHoard), !isFolder) << reason;
         fs::remove(file);
     }
+}
+
+TEST_F(PackageSave, SetsAFileAsideUnderAFreeNameOrSaysThatItCannot) {
+    namespace fs = std::filesystem;
+    Save().BinarySave("slot", kHoard);
+    // A link that leads nowhere is something all the same.
+    fs::create_symlink("nowhere", Files::WritableFolder() / "Save/slot.damaged");
+    EXPECT_EQ(Save().SetAside("slot"), "slot.damaged-2");
+    EXPECT_EQ(Save().BinaryLoad<Hoard>("slot.damaged-2"), kHoard);
+    EXPECT_TRUE(fs::is_symlink(Files::WritableFolder() / "Save/slot.damaged"));
+    EXPECT_THAT(log.Take(), HasSubstr("set aside as slot.damaged-2"));
+
+    // As long as a write's temporary name lets it be. No name with the extension fits the file system, so none is
+    // free, however far it counts.
+    const std::string longest(NAME_MAX - std::string_view(".tmp").size(), 'x');
+    Save().BinarySave(longest, kHoard);
+    log.Take();
+    EXPECT_EQ(Save().SetAside(longest), std::nullopt);
+    EXPECT_THAT(log.Take(), HasSubstr("Cannot set aside"));
+    EXPECT_EQ(Save().BinaryLoad<Hoard>(longest), kHoard);
 }
 
 TEST_F(PackageSave, AutoSaveCountsRealTime) {

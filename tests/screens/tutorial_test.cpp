@@ -1,3 +1,4 @@
+#include "engine/base/strings.h"
 #include "game/clock/time_controller.h"
 #include "game/game_controller.h"
 #include "screens/main/tutorial/guide_lines.h"
@@ -35,6 +36,14 @@ TEST_F(TutorialTest, NamesTheLordGrantsCoinAndLeadsToTheCreateButton) {
 
     TapWhenReady("btnName");
     EXPECT_EQ(Words(), "您的名字？魔神大人？");
+    // Spaces alone, of either script, are no name either.
+    constexpr std::string_view kSpaces = " \u3000 ";
+    driver->Type(kSpaces);
+    TapWhenReady("btnName");
+    driver->Step(0.5);
+    EXPECT_EQ(Words(), "您的名字？魔神大人？");
+    EXPECT_TRUE(driver->CanTap("btnName"));
+    for (size_t left = DecodeUtf8(kSpaces).size(); left > 0; --left) driver->PressKey(Key::Backspace);
     driver->Type("一二三四五六七八");
     TapWhenReady("btnName");
     EXPECT_THAT(Words(), HasSubstr("这么长的名字"));

@@ -282,7 +282,13 @@ void Driver::Quit() {
 
 void Driver::Restart() {
     Quit();
-    Start();
+    try {
+        Start();
+    } catch (const std::exception& error) {
+        // A start refused here ends the program as one refused at its opening does.
+        failure = error.what();
+        throw;
+    }
 }
 
 void Driver::Start() {

@@ -107,9 +107,9 @@ public:
     bool IsRunning() const { return run != nullptr; }
     /// As closing the window does.
     void Quit();
-    /// Quits if need be, and starts again on the same folder.
+    /// Quits if need be, and starts again on the same folder. A refused start throws, and its line is then the failure.
     void Restart();
-    /// The message with which the game ended itself, if it failed.
+    /// The message with which the game ended itself, or its start was refused, if it failed.
     const std::string& Failure() const { return failure; }
 
 private:

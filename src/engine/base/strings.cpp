@@ -94,6 +94,17 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+bool IsBlank(std::string_view text) {
+    // The white space of Unicode, and the spaces and joiners of no width, which show as nothing too.
+    static constexpr std::u32string_view kBlank =
+        U"\t\n\v\f\r \u0085\u00A0\u1680\u180E\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
+        U"\u200B\u200C\u200D\u2028\u2029\u202F\u205F\u2060\u3000\uFEFF";
+    while (!text.empty()) {
+        if (kBlank.find(TakeCharacter(text)) == std::u32string_view::npos) return false;
+    }
+    return true;
+}
+
 bool Contains(std::string_view text, std::string_view piece) { return text.find(piece) != std::string_view::npos; }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

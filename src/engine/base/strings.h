@@ -19,6 +19,9 @@ std::string Utf16Prefix(std::string_view text, int units);
 bool IsAscii(std::string_view text);
 
 std::string_view Trim(std::string_view text);
+/// Whether the text shows nothing: it holds only spaces of any script, tabs, line breaks and the characters of no
+/// width.
+bool IsBlank(std::string_view text);
 bool Contains(std::string_view text, std::string_view piece);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Keeps empty pieces: "a,,b" gives three.

@@ -1,8 +1,11 @@
 #include "framework_package/core/save_component.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 #include "engine/base/faults.h"
+#include "engine/base/strings.h"
 #include "engine/scene/fields.h"
 #include "engine/time/clock.h"
 #include "framework_package/core/runtime_utilities.h"
@@ -11,6 +14,7 @@
 namespace fc::package {
 namespace {
 
+namespace fs = std::filesystem;
 using platform::Files;
 using RuntimeUtilities::Zip;
 
@@ -19,6 +23,7 @@ constexpr int kByteBits = 8;
 /// Leaves room for the header, for a payload that grows when it is packed, and for a tail.
 constexpr size_t kLargestBinaryFile = 2 * SaveComponent::kLargestPayload;
 constexpr char kTooLarge[] = "The save is too large.";
+constexpr char kSetAsideExtension[] = ".damaged";
 
 void AppendInt(std::string& bytes, int value) {
     for (int i = 0; i < kIntBytes; ++i) bytes += static_cast<char>(value >> (i * kByteBits));
@@ -29,6 +34,12 @@ std::string_view Take(std::string_view& rest, int count) {
     return std::exchange(rest, rest.substr(count)).substr(0, count);
 }
 
+/// What is at the name itself, not where a link there leads; `none` when it cannot be examined.
+fs::file_type TypeAt(const std::string& name) {
+    std::error_code error;
+    return fs::symlink_status(name, error).type();
+}
+
 int TakeInt(std::string_view& rest) {
     const std::string_view bytes = Take(rest, kIntBytes);
     uint32_t value = 0;
@@ -37,6 +48,24 @@ int TakeInt(std::string_view& rest) {
 }
 
 }  // namespace
+
+std::optional<std::string> SaveComponent::SetAside(const std::string& fileName) const {
+    const std::string file = dirPath + fileName;
+    // A name is free only when not even a link that leads nowhere has it. One that cannot be examined ends the search,
+    // since the folder would let no other be examined either.
+    std::string aside = fileName + kSetAsideExtension;
+    fs::file_type found = TypeAt(dirPath + aside);
+    for (int number = 2; found != fs::file_type::not_found && found != fs::file_type::none; ++number) {
+        aside = fmt::format("{}{}-{}", fileName, kSetAsideExtension, number);
+        found = TypeAt(dirPath + aside);
+    }
+    if (found != fs::file_type::not_found || !Files::Rename(file, dirPath + aside)) {
+        LogError("Cannot set aside {}.", Escaped(file));
+        return std::nullopt;
+    }
+    LogWarning("{} could not be read and was set aside as {}.", Escaped(file), Escaped(aside));
+    return aside;
+}
 
 void SaveComponent::EnableAutoSave(Action action, float interval) {
     if (!action || !(interval >= kShortestAutoSaveInterval)) return;

@@ -62,6 +62,11 @@ public:
         return result;
     }
 
+    /// Renames the file to "NAME.damaged", or "NAME.damaged-2" and so on, to a name that nothing has, so that a save
+    /// that cannot be read is kept when a new one takes its place. A link is renamed, not what it leads to, and a
+    /// folder is moved aside whole. Gives the new name within the save folder or, with a line in the log, nothing.
+    std::optional<std::string> SetAside(const std::string& fileName) const;
+
     /// Counts real seconds. A missing action or too short an interval is ignored.
     void EnableAutoSave(Action action, float interval);
 

@@ -7,6 +7,7 @@
 #include "framework_package/hotfix/core_hotfix.h"
 #include "framework_package/localization/localized_widgets.h"
 #include "platform/storage/build_settings.h"
+#include "platform/storage/files.h"
 
 namespace fc::package {
 namespace {
@@ -23,6 +24,8 @@ void ShowKey(const UIBase& form, std::string_view path, const std::string& key) 
     text.localizationKey = key;
     text.DoLocalize();
 }
+
+std::string PursePath() { return CoreMain::Save->DirPath() + kPurseFile; }
 
 Object& LanguageButton(const UIBase& home, Language language) {
     return home.SceneObject().Find("Frame/Languages/" + NameOf(language));
@@ -72,11 +75,16 @@ void HomeForm::OnInit(const UserData& userData) {
     SceneObject().Find<Button>("Frame/Services/btnOracle").interactable = mode == LauncherMode::HotFix;
 
     ShowLanguage();
-    CoreMain::Loc->RegisterOnLanguageChangedCallback(*this, [this](Language) { ShowLanguage(); });
+    CoreMain::Loc->RegisterOnLanguageChangedCallback(*this, [this](Language) {
+        ShowLanguage();
+        ShowNote();
+    });
 
     const std::optional<Purse> saved = CoreMain::Save->BinaryLoad<Purse>(kPurseFile);
     purse = saved.value_or(Purse());
-    ShowPurse(saved ? "Purse.Loaded" : "Purse.New");
+    // A purse that is there but cannot be read is no new one, and it is kept until a save would take its place.
+    isUnreadablePurseThere = !saved && platform::Files::Exists(PursePath());
+    ShowPurse(saved ? "Purse.Loaded" : isUnreadablePurseThere ? "Purse.Unreadable" : "Purse.New");
 }
 
 void HomeForm::ShowLanguage() const {
@@ -85,13 +93,34 @@ void HomeForm::ShowLanguage() const {
     }
 }
 
-void HomeForm::ShowPurse(const std::string& noteKey) const {
+void HomeForm::ShowPurse(std::string key, std::vector<std::string> arguments) {
     SceneObject().Find<Text>("Frame/Purse/Diamonds").Set(purse.diamonds);
-    ShowKey(*this, "Frame/Purse/Note", noteKey);
+    noteKey = std::move(key);
+    noteArguments = std::move(arguments);
+    ShowNote();
 }
 
-void HomeForm::SavePurse() const {
-    ShowPurse(CoreMain::Save->BinarySave(kPurseFile, purse) ? "Purse.Saved" : "Purse.NotSaved");
+void HomeForm::ShowNote() const {
+    ShowKey(*this, "Frame/Purse/Note", noteKey);
+    if (!noteArguments.empty()) {
+        SceneObject().Find<Text>("Frame/Purse/Note").Set(CoreMain::Loc->GS(noteKey, noteArguments));
+    }
+}
+
+void HomeForm::SavePurse() {
+    std::optional<std::string> setAside;
+    if (isUnreadablePurseThere && platform::Files::Exists(PursePath())) {
+        setAside = CoreMain::Save->SetAside(kPurseFile);
+        if (!setAside) return ShowPurse("Purse.NotSaved");
+    }
+    if (!CoreMain::Save->BinarySave(kPurseFile, purse)) {
+        // Back where the start found it, so that the next start tells of it again rather than of a new purse.
+        if (setAside) platform::Files::Rename(CoreMain::Save->DirPath() + *setAside, PursePath());
+        return ShowPurse("Purse.NotSaved");
+    }
+    isUnreadablePurseThere = false;
+    if (setAside) return ShowPurse("Purse.SavedAside", {*setAside});
+    ShowPurse("Purse.Saved");
 }
 
 void HomeForm::WatchVideo() {

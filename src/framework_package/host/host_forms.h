@@ -25,11 +25,17 @@ private:
     void OnInit(const UserData& userData) override;
 
     void ShowLanguage() const;
-    void ShowPurse(const std::string& noteKey) const;
-    void SavePurse() const;
+    void ShowPurse(std::string key, std::vector<std::string> arguments = {});
+    /// Also after a language switch, which gives the note the bare text of its key.
+    void ShowNote() const;
+    void SavePurse();
     void WatchVideo();
 
     Purse purse;
+    /// The start found a purse that it could not read, and no save has taken its place yet.
+    bool isUnreadablePurseThere = false;
+    std::string noteKey;
+    std::vector<std::string> noteArguments;
 };
 
 void ListHostForms();

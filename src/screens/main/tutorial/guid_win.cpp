@@ -301,7 +301,8 @@ void GuidWin::OnNameClick() {
         textWords->Set(words);
         nameField->Focus();
     };
-    if (name.empty()) return askAgain(Tr("您的名字？魔神大人？"));
+    // A name of spaces alone would greet nobody.
+    if (IsBlank(name)) return askAgain(Tr("您的名字？魔神大人？"));
     if (Utf16Length(name) > kLongestName) return askAgain(Tr("魔神大人，这么长的名字在伊瑞泽世界是用不了的哟！"));
 
     LogInfo("名字长度： {}", Utf16Length(name));
