@@ -138,7 +138,9 @@ void SaveComponent::WritePayload(const std::string& fileName, std::string_view b
 std::optional<SaveComponent::Payload> SaveComponent::ReadPayload(const std::string& fileName) const {
     std::error_code hasNoSize;
     const uintmax_t size = std::filesystem::file_size(dirPath + fileName, hasNoSize);
-    if (!hasNoSize && size > kLargestBinaryFile) throw std::runtime_error(kTooLarge);
+    if (!hasNoSize && size > kLargestBinaryFile) {
+        throw std::runtime_error(fmt::format("The save {} is too large.", Escaped(dirPath + fileName)));
+    }
     const std::optional<std::string> file = Read(fileName);
     if (!file) return std::nullopt;
 
