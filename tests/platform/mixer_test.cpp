@@ -1,12 +1,18 @@
 #include "platform/sound/mixer.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <thread>
 #include <vector>
 
+#include "engine/base/faults.h"
 #include "platform/services.h"
+#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 #include "support/environment_variable.h"
 #include "support/temp_folder.h"
@@ -23,6 +29,8 @@ protected:
         folder.Write("settings/build.json", "{}");
         services.emplace(Services::Options{folder.Path() / "saves", {}, folder.Path()});
     }
+    /// No engine runs here to clear the faults at its end, and the next test would find them.
+    ~MixerTest() override { Faults::Clear(); }
 
     /// A second of that level, which claims to last `seconds`.
     AudioClipData Clip(int16_t level, float seconds) const {
@@ -88,6 +96,46 @@ TEST_F(MixerTest, DecodedEffectsAreLetGoOnlyOnceTheyAreSilent) {
     EXPECT_TRUE(SettlesAt(2008)) << "one that went is decoded again";
     mixer->Stop(again);
     EXPECT_TRUE(SettlesAt(2000));
+}
+
+TEST_F(MixerTest, ASoundThatIsNoPlainFileOfABoundedSizeIsAFaultThatSaysWhyAtOnce) {
+    const auto mixer = OpenMixer();
+    ASSERT_TRUE(mixer);
+    const auto holding = [](const Path& file) { std::ofstream(file, std::ios::binary) << "no sound"; };
+    const std::pair<std::function<void(const Path&)>, std::string> cases[] = {
+        {[](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "Not a plain file"},
+        {[](const Path& file) { std::filesystem::create_symlink("/dev/zero", file); }, "Not a plain file"},
+        {[&](const Path& file) {
+             holding(file);
+             std::filesystem::resize_file(file, Files::kLargestAsset + 1);
+         },
+         "File too large"},
+        {holding, "it is no sound that can be played"},
+    };
+    // An effect and a piece of music are read each in its own way.
+    constexpr std::pair<std::string_view, float> kKinds[] = {{".wav", 1}, {".ogg", 60}};
+    std::vector<AudioClipData> clips;
+    std::vector<testing::Matcher<std::string>> faults;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        for (const auto& [extension, seconds] : kKinds) {
+            const std::string file = std::to_string(i) + std::string(extension);
+            cases[i].first(folder.Path() / file);
+            clips.push_back({file, file, seconds});
+            faults.push_back(testing::StartsWith("Cannot read the sound " + file + ": " + cases[i].second));
+        }
+    }
+    // On a thread of its own, so that a read that waits fails in seconds; writers that come and go then let the
+    // readers of a FIFO go.
+    auto plays = std::async(std::launch::async, [&] {
+        for (const AudioClipData& clip : clips) mixer->Play(clip, 1, false);
+    });
+    if (plays.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "a read waits";
+        while (plays.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            for (const AudioClipData& clip : clips) Descriptor(folder.Path() / clip.file, O_WRONLY | O_NONBLOCK);
+        }
+    }
+    EXPECT_THAT(Faults::All(), testing::ElementsAreArray(faults));
 }
 
 TEST_F(MixerTest, WithNoDeviceThereIsNoOutput) {

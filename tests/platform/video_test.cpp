@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <zlib.h>
+
+#include <functional>
+#include <future>
 
 #include "engine/base/faults.h"
 #include "engine/text/glyph.h"
 #include "engine/text/typeface.h"
 #include "platform/sdl.h"
 #include "platform/services.h"
+#include "platform/storage/descriptor.h"
+#include "platform/storage/files.h"
 #include "platform/video/offscreen.h"
 #include "platform/video/redraw_rule.h"
 #include "platform/video/texture_store.h"
@@ -24,6 +31,71 @@ constexpr Pixel kWhite{255, 255, 255, 255};
 MATCHER_P(LooksLike, pixel, "") {
     *result_listener << "red " << +arg.r << ", green " << +arg.g << ", blue " << +arg.b;
     return std::abs(arg.r - pixel.r) + std::abs(arg.g - pixel.g) + std::abs(arg.b - pixel.b) < 10;
+}
+
+/// A PNG whose header claims the size, though its pixels are those of one: a reader that believes the header asks for
+/// memory for all of them before it finds out.
+std::string PngThatClaims(PixelSize size) {
+    // The header is the first chunk, after the signature: its length, its name, the width and height, the rest of
+    // it, and a checksum of all but the length.
+    constexpr size_t kNameAt = 12;
+    constexpr size_t kWidthAt = 16;
+    constexpr size_t kChecksumAt = 29;
+    std::string png = Bitmap(PixelSize(1)).Png();
+    const auto put = [&](size_t at, uint32_t number) {
+        for (int byte = 0; byte < 4; ++byte) png[at + byte] = static_cast<char>(number >> (24 - 8 * byte));
+    };
+    put(kWidthAt, size.x);
+    put(kWidthAt + 4, size.y);
+    put(kChecksumAt, crc32(0, reinterpret_cast<const Bytef*>(&png[kNameAt]), kChecksumAt - kNameAt));
+    return png;
+}
+
+TEST(Bitmap, OnlyAPlainFileOfABoundedSizeIsReadAndAnyOtherIsRefusedAtOnce) {
+    const TempFolder folder;
+    const PixelSize largest = Bitmap::kLargestPicture;
+    const auto holding = [](std::string bytes) {
+        return [bytes](const Path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+    };
+    const struct {
+        std::function<void(const Path&)> plant;
+        std::string why;
+        PixelSize header{0};
+    } cases[] = {
+        {[](const Path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, "Not a plain file"},
+        {[](const Path& file) { std::filesystem::create_symlink("/dev/zero", file); }, "Not a plain file"},
+        {[&](const Path& file) {
+             holding(PngThatClaims(PixelSize(1)))(file);
+             std::filesystem::resize_file(file, Files::kLargestAsset + 1);
+         },
+         "File too large"},
+        {holding(PngThatClaims({60000, 60000})),
+         "it is 60000 x 60000 pixels, larger than the 8190 x 8190 that can be drawn"},
+        {holding(PngThatClaims({largest.x + 1, 1})), "it is 8191 x 1 pixels"},
+        {holding(PngThatClaims({largest.x, 1})), "it is a damaged PNG", {largest.x, 1}},
+        {holding("no picture"), "it is no PNG that can be read"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Path file = folder.Path() / (std::to_string(i) + ".png");
+        cases[i].plant(file);
+        // On a thread of its own, so that a read that waits fails in seconds; writers that come and go then let the
+        // readers of a FIFO go.
+        auto read = std::async(std::launch::async, [&] {
+            std::string why;
+            const bool isRead = !Bitmap::Load(file, 0, why).IsEmpty();
+            return std::tuple(isRead, why, Bitmap::HeaderOf(file).size);
+        });
+        if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read of " << cases[i].why << " waits";
+            while (read.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+                Descriptor(file, O_WRONLY | O_NONBLOCK);
+            }
+        }
+        const auto [isRead, why, header] = read.get();
+        EXPECT_FALSE(isRead) << cases[i].why;
+        EXPECT_THAT(why, testing::StartsWith(cases[i].why));
+        EXPECT_EQ(header, cases[i].header) << cases[i].why;
+    }
 }
 
 TEST(Viewport, FillsPhoneAndTabletShapesAndBarsTheRest) {
@@ -73,6 +145,8 @@ protected:
         folder.Write("settings/build.json", "{}");
         services.emplace(Services::Options{folder.Path() / "saves", {}, folder.Path()});
     }
+    /// No engine runs here to clear the faults at its end, and the next test would find them.
+    ~RendererTest() override { Faults::Clear(); }
 
     /// Its upper half has the one colour, its lower half the other.
     SpriteData MakeSprite(int side, Pixel upper, Pixel lower) {
@@ -156,11 +230,18 @@ TEST_P(RendererTest, APictureComesBackAfterTheBudgetPushedItOut) {
     EXPECT_THAT(Draw(first, whole).At(5, 5), LooksLike(kBlue));
 }
 
-TEST_P(RendererTest, AnUnreadablePictureIsAFaultAndDrawsNothing) {
+TEST_P(RendererTest, AnUnreadablePictureIsAFaultThatSaysWhyAndDrawsNothing) {
     folder.Write("broken.png", "no picture");
-    const SpriteData broken{.file = "broken.png", .size = Vec2(50)};
-    EXPECT_THAT(Draw(broken, {Vec2(0), kScreen}).At(5, 5), LooksLike(kWhite));
-    EXPECT_THAT(Faults::All(), testing::ElementsAre(testing::HasSubstr("broken.png")));
+    folder.Write("huge.png", PngThatClaims({60000, 60000}));
+    // The cache knows a sprite by its address.
+    const SpriteData sprites[] = {{.file = "broken.png", .size = Vec2(50)}, {.file = "huge.png", .size = Vec2(50)}};
+    for (const SpriteData& sprite : sprites) {
+        EXPECT_THAT(Draw(sprite, {Vec2(0), kScreen}).At(5, 5), LooksLike(kWhite)) << sprite.file;
+    }
+    EXPECT_THAT(
+        Faults::All(),
+        testing::ElementsAre(testing::StartsWith("Cannot read the picture broken.png: it is no PNG"),
+                             testing::StartsWith("Cannot read the picture huge.png: it is 60000 x 60000 pixels")));
 }
 
 TEST_P(RendererTest, PicturesAndLettersOfAFrameShareOneBatch) {

@@ -34,12 +34,14 @@ struct Face {
 /// cache.
 class FontFile {
 public:
-    /// False when the file cannot be opened; FreeType closes it from then on, with the face or when the face fails.
+    /// False when the file cannot be opened or is no plain file; FreeType closes it from then on, with the face or
+    /// when the face fails. A FIFO at the name would hold the opening until something wrote to it, so it is opened
+    /// without waiting, and a device might never end, so what the open file is is asked of it before it is used.
     bool Open(const std::string& path) {
-        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (descriptor < 0) return false;
         struct stat status {};
-        if (fstat(descriptor, &status) != 0) {
+        if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
             close(descriptor);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "platform/sound/mixer.h"
 
 #include <SDL_mixer.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "engine/base/strings.h"
 #include "platform/sdl.h"
 #include "platform/storage/files.h"
 
@@ -20,6 +22,8 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 constexpr int kForever = -1;
+/// Tells a decoder to close what it reads from once it is done, also when it fails.
+constexpr int kFreesSource = 1;
 /// Anything longer is music: decoding it whole would stall a frame.
 constexpr float kLongestEffectSeconds = 8;
 /// Decoded effects are kept up to this size. One that went is decoded again at its next play, in well under a
@@ -33,7 +37,34 @@ struct MixDeleter {
 
 int ToMixVolume(float volume) { return CeilToInt(Clamp01(volume) * MIX_MAX_VOLUME); }
 
-void ReportUnreadable(const AudioClipData& clip) { Faults::Report("Cannot read the sound " + clip.file); }
+void ReportUnreadable(const AudioClipData& clip, std::string_view why) {
+    Faults::Report(fmt::format("Cannot read the sound {}: {}", Escaped(clip.file), why));
+}
+
+/// The bytes of the clip's file, when it is a plain file of a size that a sound may have; with none, the fault says
+/// why.
+std::unique_ptr<const std::string> ReadClip(const AudioClipData& clip) {
+    std::error_code error;
+    auto bytes = Files::ReadOf(Files::ShippedFolder() / clip.file, error, Files::FileKind::Plain, Files::kLargestAsset);
+    if (!bytes) ReportUnreadable(clip, error.message());
+    return bytes ? std::make_unique<const std::string>(std::move(*bytes)) : nullptr;
+}
+
+/// The decoders read from memory; the bytes must outlive what is decoded from them.
+SDL_RWops* MemoryOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// The kind of music that the file's name gives, as SDL_mixer takes it when it opens a file by its name. From the bytes
+/// alone, a damaged file would be taken for the last kind that is tried, and the fault would speak of that kind.
+Mix_MusicType KindOf(const AudioClipData& clip) {
+    if (clip.file.ends_with(".ogg")) return MUS_OGG;
+    return clip.file.ends_with(".wav") ? MUS_WAV : MUS_NONE;
+}
+
+void ReportUndecodable(const AudioClipData& clip) {
+    ReportUnreadable(clip, fmt::format("it is no sound that can be played ({})", Mix_GetError()));
+}
 
 class Mixer : public SoundOutput {
 public:
@@ -72,6 +103,8 @@ public:
 
 private:
     struct Piece {
+        /// Music is decoded as it plays, from these bytes, which go only after the stream.
+        std::unique_ptr<const std::string> bytes;
         std::unique_ptr<Mix_Music, MixDeleter> stream;
         float volume;
         bool loops;
@@ -85,8 +118,13 @@ private:
 
     void PlayEffect(const AudioClipData& clip, float volume, bool loop) {
         Effect& effect = effects[clip.file];
-        if (!effect.chunk) effect.chunk.reset(Mix_LoadWAV((Files::ShippedFolder() / clip.file).c_str()));
-        if (!effect.chunk) return ReportUnreadable(clip);
+        if (!effect.chunk) {
+            const auto bytes = ReadClip(clip);
+            if (!bytes) return;
+            // An effect is decoded whole, so its bytes may go at once.
+            effect.chunk.reset(Mix_LoadWAV_RW(MemoryOf(*bytes), kFreesSource));
+            if (!effect.chunk) return ReportUndecodable(clip);
+        }
         effect.lastPlayed = lastVoice;
 
         const int channel = Mix_GroupAvailable(-1);
@@ -122,12 +160,14 @@ private:
     }
 
     void PlayMusic(const AudioClipData& clip, float volume, bool loop) {
-        std::unique_ptr<Mix_Music, MixDeleter> stream(Mix_LoadMUS((Files::ShippedFolder() / clip.file).c_str()));
-        if (!stream) return ReportUnreadable(clip);
+        auto bytes = ReadClip(clip);
+        if (!bytes) return;
+        std::unique_ptr<Mix_Music, MixDeleter> stream(Mix_LoadMUSType_RW(MemoryOf(*bytes), KindOf(clip), kFreesSource));
+        if (!stream) return ReportUndecodable(clip);
         if (const auto current = pieces.find(streaming); current != pieces.end() && !current->second.loops) {
             pieces.erase(current);
         }
-        pieces.emplace(lastVoice, Piece{std::move(stream), volume, loop});
+        pieces.emplace(lastVoice, Piece{std::move(bytes), std::move(stream), volume, loop});
         ChooseMusic();
     }
 

@@ -32,6 +32,11 @@ public:
     /// The most that a read of a stored file takes in. A save may come from anyone, and the game's own files stay far
     /// below it: the largest that twenty years of play write is some 80 KB. A file past it cannot be read.
     static constexpr size_t kLargestStoredFile = size_t{4} << 20;
+    /// The most that a read of a picture or a sound takes in. The shipped folder may be one that the command line
+    /// names, so its files can come from anyone too. The largest shipped file is a piece of music of 2 MB, and no
+    /// picture reaches 1 MB. This leaves room for an hour of music, and still keeps what one file can make the game
+    /// hold well within a phone's memory.
+    static constexpr size_t kLargestAsset = size_t{64} << 20;
 
     /// The whole file; nothing when it is missing, is no plain file once links are followed, is larger than
     /// `kLargestStoredFile`, or cannot be read.

@@ -1,8 +1,11 @@
 #include "platform/video/bitmap.h"
 
+#include <fmt/core.h>
 #include <png.h>
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/text/typeface.h"
@@ -39,12 +42,39 @@ void BleedColors(Bitmap& bitmap) {
     }
 }
 
-Bitmap ReadPng(const std::filesystem::path& file) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+/// Begins to read a PNG from its bytes, which must last until the image is finished or freed. False, and `why` says
+/// why, when it is no PNG or larger than `kLargestPicture`; nothing has been allocated for its pixels then.
+bool BeginRead(png_image& image, const std::string& bytes, std::string& why) {
+    image = {.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        why = fmt::format("it is no PNG that can be read ({})", image.message);
+        return false;
+    }
+    const PixelSize largest = Bitmap::kLargestPicture;
+    if (std::cmp_less_equal(image.width, largest.x) && std::cmp_less_equal(image.height, largest.y)) return true;
+    png_image_free(&image);
+    why = fmt::format("it is {} x {} pixels, larger than the {} x {} that can be drawn", image.width, image.height,
+                      largest.x, largest.y);
+    return false;
+}
+
+/// The file's bytes, when it is a plain file of a size that a picture may have.
+std::optional<std::string> ReadBytes(const std::filesystem::path& file, std::string& why) {
+    std::error_code error;
+    std::optional<std::string> bytes = Files::ReadOf(file, error, Files::FileKind::Plain, Files::kLargestAsset);
+    if (!bytes) why = error.message();
+    return bytes;
+}
+
+Bitmap ReadPng(const std::filesystem::path& file, std::string& why) {
+    const std::optional<std::string> bytes = ReadBytes(file, why);
+    png_image image;
+    if (!bytes || !BeginRead(image, *bytes, why)) return {};
     image.format = PNG_FORMAT_BGRA;
     Bitmap bitmap(PixelSize(image.width, image.height));
-    return png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) ? std::move(bitmap) : Bitmap();
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
+    why = fmt::format("it is a damaged PNG ({})", image.message);
+    return {};
 }
 
 /// What the writer is told of a picture: its size, and its pixels in the order of `Pixel`.
@@ -57,18 +87,30 @@ png_image ToWrite(PixelSize size) {
 
 }  // namespace
 
-Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings) {
+Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings, std::string& why) {
     // The build puts a half-size copy beside each picture that is slow to read.
-    Bitmap bitmap = halvings > 0 ? ReadPng(std::filesystem::path(file).replace_extension(".half.png")) : Bitmap();
+    // Without one, the picture itself is read, and only why that fails is told.
+    std::string ignored;
+    Bitmap bitmap =
+        halvings > 0 ? ReadPng(std::filesystem::path(file).replace_extension(".half.png"), ignored) : Bitmap();
     int done = bitmap.IsEmpty() ? 0 : 1;
-    if (bitmap.IsEmpty()) bitmap = ReadPng(file);
+    if (bitmap.IsEmpty()) bitmap = ReadPng(file, why);
     for (; done < halvings; ++done) bitmap = bitmap.Halved();
     return bitmap;
 }
 
+Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings) {
+    std::string ignored;
+    return Load(file, halvings, ignored);
+}
+
+/// The whole file is read for a header that lies in its first bytes, since what comes before the pixels may be of any
+/// length. A sprite's header is asked for once, and the system keeps the file in its cache for the read of its pixels.
 Bitmap::Header Bitmap::HeaderOf(const std::filesystem::path& file) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+    std::string ignored;
+    const std::optional<std::string> bytes = ReadBytes(file, ignored);
+    png_image image;
+    if (!bytes || !BeginRead(image, *bytes, ignored)) return {};
     png_image_free(&image);
     return {{image.width, image.height}, (image.format & PNG_FORMAT_FLAG_ALPHA) != 0};
 }

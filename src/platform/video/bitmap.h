@@ -30,13 +30,19 @@ struct Bitmap {
 
     static constexpr uint8_t kClear = 0;
     static constexpr uint8_t kOpaque = 255;
+    /// The largest picture that is read. Graphics devices of the last decade take textures of 8192 pixels a side at
+    /// the least, and the texture of a picture has a margin of one pixel all round. The largest shipped picture is
+    /// 2400 pixels tall. A file that claims more would have its pixels allocated before a byte of them is read.
+    static constexpr PixelSize kLargestPicture{8192 - 2, 8192 - 2};
 
     Bitmap() = default;
     explicit Bitmap(PixelSize size) : size(size), pixels(size.x * size.y) {}
 
-    /// Reads a PNG at 1 / 2^halvings of its size; empty when that fails. Safe to call from any thread.
+    /// Reads a PNG at 1 / 2^halvings of its size; empty when that fails, and then `why` says why. Only a plain file of
+    /// at most `Files::kLargestAsset` bytes and `kLargestPicture` pixels is read. Safe to call from any thread.
+    static Bitmap Load(const std::filesystem::path& file, int halvings, std::string& why);
     static Bitmap Load(const std::filesystem::path& file, int halvings = 0);
-    /// The size is zero when that fails.
+    /// The size is zero when that fails, for the same reasons as `Load`.
     static Header HeaderOf(const std::filesystem::path& file);
     /// White, as opaque as the shape covers.
     static Bitmap Of(const Coverage& shape);

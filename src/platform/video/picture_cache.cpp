@@ -1,11 +1,13 @@
 #include "platform/video/picture_cache.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <atomic>
 #include <future>
 #include <thread>
 
+#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/text/glyph.h"
 #include "platform/storage/files.h"
@@ -122,13 +124,15 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
         Decoded& pixels = entry->second;
         if (isNew || halvings < pixels.halvings) {
             if (isNew || !pixels.bitmap.IsEmpty()) reads.emplace_back(FileOf(*sprite), &pixels);
-            pixels = {{}, std::min(halvings, HalvingsAt(*sprite, screenScale))};
+            // A picture that could not be read keeps the reason, which is told again for each size asked of it.
+            pixels.bitmap = {};
+            pixels.halvings = std::min(halvings, HalvingsAt(*sprite, screenScale));
         }
         pixels.framesLeft = kFramesKeptDecoded;
     }
     InParallel(reads.size(), [&](size_t i) {
         const auto& [file, pixels] = reads[i];
-        pixels->bitmap = Bitmap::Load(file, pixels->halvings);
+        pixels->bitmap = Bitmap::Load(file, pixels->halvings, pixels->whyUnreadable);
     });
 
     std::vector<Bitmap> padded(missing.size());
@@ -148,7 +152,8 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
         picture.isUnreadable = padded[i].IsEmpty();
         if (picture.isUnreadable) {
             picture.shape = {};
-            Faults::Report("Cannot read the picture " + missing[i].first->file);
+            Faults::Report(fmt::format("Cannot read the picture {}: {}", Escaped(missing[i].first->file),
+                                       decoded.at(missing[i].first).whyUnreadable));
         } else {
             picture.slot = store.Add(padded[i]);
         }

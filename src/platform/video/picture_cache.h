@@ -53,6 +53,8 @@ private:
         Bitmap bitmap;
         int halvings = 0;
         int framesLeft = 0;
+        /// Why the bitmap is empty, when it is.
+        std::string whyUnreadable;
     };
 
     const Bitmap::Header& HeaderOf(const SpriteData& sprite);

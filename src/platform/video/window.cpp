@@ -1,5 +1,6 @@
 #include "platform/video/window.h"
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "platform/storage/files.h"
@@ -12,6 +13,7 @@ constexpr PixelSize kAspect{9, 16};
 constexpr PixelSize kFallbackSize{540, 960};
 constexpr PixelSize kSmallestSize{180, 320};
 constexpr float kShareOfDesktop = 0.9f;
+constexpr std::string_view kIconFile = "res/App/icon.png";
 constexpr int kLargestIcon = 128;
 constexpr Vec2 kOutside{-1, -1};
 
@@ -110,8 +112,10 @@ void Window::ShowError(const std::string& title, const std::string& message) {
 }
 
 void Window::SetIcon() {
-    Bitmap icon = Bitmap::Load(Files::ShippedFolder() / "res/App/icon.png");
-    if (icon.IsEmpty()) return;
+    std::string why;
+    Bitmap icon = Bitmap::Load(Files::ShippedFolder() / kIconFile, 0, why);
+    // A window works as well without its icon.
+    if (icon.IsEmpty()) return LogWarning("Cannot read the picture {}: {}", kIconFile, why);
     while (icon.size.x > kLargestIcon) icon = icon.Halved();
     const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 0,
                                                                         icon.Pitch(), SDL_PIXELFORMAT_BGRA32));
