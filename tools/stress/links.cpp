@@ -43,9 +43,10 @@ enum class Planting {
     HeldFifo,
     LinkToEndless,
     /// The only planting that can be read: a link to a file outside that holds what the folder held under that name.
+    /// It stays the last, since the cases count up to it.
     LinkToCopy,
-    Count
 };
+constexpr int kPlantings = static_cast<int>(Planting::LinkToCopy) + 1;
 
 constexpr std::string_view kSettings = "settings.json";
 /// Reads without end, and so without bound on the memory that it fills.
@@ -76,8 +77,9 @@ std::string Describe(Planting planting) {
         case Planting::Fifo: return "a FIFO";
         case Planting::HeldFifo: return "a FIFO held open by a writer";
         case Planting::LinkToEndless: return fmt::format("a link to {}", kEndless);
-        default: return "a link to a copy outside";
+        case Planting::LinkToCopy: return "a link to a copy outside";
     }
+    return "";
 }
 
 void Require(bool holds, const std::string& otherwise) {
@@ -155,7 +157,7 @@ public:
                 return writer;
             }
             case Planting::LinkToEndless: fs::create_symlink(kEndless, place); break;
-            default: fs::create_symlink(Outside() / "copy", place);
+            case Planting::LinkToCopy: fs::create_symlink(Outside() / "copy", place); break;
         }
         return nullptr;
     }
@@ -399,7 +401,7 @@ void PlantLinks(const Options& options, const Request& request) {
     std::map<std::string, int> tally;
     int cases = 0;
     for (int place = 0; place < std::ssize(places); ++place) {
-        for (int kind = 0; kind < static_cast<int>(Planting::Count); ++kind) {
+        for (int kind = 0; kind < kPlantings; ++kind) {
             // The next game tries the next cases, so that so many games try each once.
             if ((place + kind + *options.seed) % request.caseStride != 0) continue;
             const auto planting = static_cast<Planting>(kind);
