@@ -1,7 +1,8 @@
 // A game is started once, so that its folder holds every stored file. Then each of them, and each name that play
 // stages a write under, is replaced in turn by a link to itself, a link to nowhere, a link to a folder outside, a
-// folder, a FIFO with or without a writer, a link to a device that never ends, or a link to a good copy outside, and
-// the game is started on that and played a little, in a process of its own each time.
+// folder, a FIFO with or without a writer, a link to a device that never ends, a file that claims 4 GiB, a link to a
+// file of the system that calls itself empty and never ends, or a link to a good copy outside, and the game is started
+// on that and played a little, in a process of its own each time.
 #include <fmt/core.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,13 +15,16 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "bot/bot.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "game/game_controller.h"
 #include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
+#include "platform/storage/stored_settings.h"
 #include "stress/process.h"
 #include "stress/snapshot.h"
 #include "stress/stress.h"
@@ -42,14 +46,27 @@ enum class Planting {
     /// Open for writing in the case's own process, which never writes: a read that waits for the end waits for good.
     HeldFifo,
     LinkToEndless,
+    /// A plain file that claims 4 GiB and holds none of it, as `truncate` makes.
+    SparseFile,
+    /// A link to a file of the system that says it is plain and empty, yet never ends.
+    LinkToPagemap,
     /// The only planting that can be read: a link to a file outside that holds what the folder held under that name.
+    /// It stays the last, since the cases count up to it.
     LinkToCopy,
-    Count
 };
+constexpr int kPlantings = static_cast<int>(Planting::LinkToCopy) + 1;
 
 constexpr std::string_view kSettings = "settings.json";
 /// Reads without end, and so without bound on the memory that it fills.
 constexpr std::string_view kEndless = "/dev/zero";
+/// Its size is 0, so only a bound on what comes while it is read stops the read.
+constexpr std::string_view kPagemap = "/proc/self/pagemap";
+/// Far past `Files::kLargestStoredFile`, and more than the memory of many a machine: only a look at the size refuses it
+/// in time. It takes no room on the disk.
+constexpr off_t kSparseSize = off_t{4} << 30;
+constexpr std::string_view kDeviceId = "device-id";
+/// Of the settings: the player's id, which a first start makes from the device's id.
+constexpr std::string_view kPlayerIdKey = "PlayerId";
 // In play a table or the settings are written in a frame, and so in a batch: each file is staged beside its place
 // under `Files::kStagedExtension`, and `Files::kCommitMarker` says that all are whole. Only a write between frames,
 // such as the settings' last at the close, drafts under ".tmp"; the storage tests plant there.
@@ -66,6 +83,10 @@ constexpr int kMostFramesToMeet = 300 * 30;
 constexpr int kMostFramesToTell = 60 * 30;
 /// A case that takes longer than this has hung, even under the sanitizers, where one takes a second or two.
 constexpr unsigned kMostSecondsACase = 60;
+/// The longest that the game may take to refuse a planting that only a bound on the read refuses, from the start of
+/// the step that meets it, the game's start or a frame. That takes some milliseconds, and some hundredths of a second
+/// under the sanitizers; a read to the end takes seconds and then all the memory.
+constexpr std::chrono::duration<double> kMostSecondsToRefuse{1};
 
 std::string Describe(Planting planting) {
     switch (planting) {
@@ -76,8 +97,11 @@ std::string Describe(Planting planting) {
         case Planting::Fifo: return "a FIFO";
         case Planting::HeldFifo: return "a FIFO held open by a writer";
         case Planting::LinkToEndless: return fmt::format("a link to {}", kEndless);
-        default: return "a link to a copy outside";
+        case Planting::SparseFile: return "a sparse file of 4 GiB";
+        case Planting::LinkToPagemap: return fmt::format("a link to {}", kPagemap);
+        case Planting::LinkToCopy: return "a link to a copy outside";
     }
+    return "";
 }
 
 void Require(bool holds, const std::string& otherwise) {
@@ -86,6 +110,25 @@ void Require(bool holds, const std::string& otherwise) {
 
 /// Whether a read gives the file or finds none, as against one that cannot be read.
 bool IsReadable(Planting planting) { return planting == Planting::LinkToNowhere || planting == Planting::LinkToCopy; }
+
+/// Whether only a bound on its read refuses the planting, since it is, or claims to be, a plain file.
+bool IsBoundless(Planting planting) { return planting == Planting::SparseFile || planting == Planting::LinkToPagemap; }
+
+std::string ReadWhole(const fs::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file).rdbuf();
+    return std::move(bytes).str();
+}
+
+/// A first start has no player's id, and makes one from the device's: so that the start reads `device-id`, a case
+/// there takes the id out of the settings.
+void ForgetPlayerId(const fs::path& folder) {
+    const fs::path file = folder / kSettings;
+    if (!fs::is_regular_file(file)) return;
+    nlohmann::ordered_json settings = nlohmann::ordered_json::parse(ReadWhole(file));
+    settings.erase(kPlayerIdKey);
+    std::ofstream(file, std::ios::binary) << settings.dump();
+}
 
 /// Whether the name is that of a table of the player's progress, which the start reads. Each other table it writes
 /// afresh from the shipped one, whatever stands in its place.
@@ -119,7 +162,7 @@ struct Place {
 class Room {
 public:
     /// With the copy that a link may point at: what the folder held under the name planted at.
-    explicit Room(const std::string& copy) : root(fs::canonical(folder.Path())) {
+    explicit Room(const std::string& copy) : copy(copy), root(fs::canonical(folder.Path())) {
         fs::create_directory(Data());
         fs::create_directories(Outside() / "folder");
         std::ofstream(Outside() / "folder/kept") << "kept";
@@ -130,6 +173,7 @@ public:
     fs::path Outside() const { return root / "outside"; }
     /// Written by the case's process, read by the one that waits for it.
     fs::path Outcome() const { return root / "outcome"; }
+    const std::string& Copy() const { return copy; }
 
     /// Gives the writer of a FIFO held open, which is to stay open for as long as the case is played.
     std::unique_ptr<platform::Descriptor> Plant(Planting planting, const std::string& name) const {
@@ -155,12 +199,21 @@ public:
                 return writer;
             }
             case Planting::LinkToEndless: fs::create_symlink(kEndless, place); break;
-            default: fs::create_symlink(Outside() / "copy", place);
+            case Planting::SparseFile: {
+                // It goes with the room, at the case's end, wherever the game has moved it within the folder.
+                const platform::Descriptor file(place, O_WRONLY | O_CREAT | O_EXCL);
+                const bool isMade = file && ftruncate(file.Number(), kSparseSize) == 0;
+                Require(isMade, "no sparse file: " + platform::LastError().message());
+                break;
+            }
+            case Planting::LinkToPagemap: fs::create_symlink(kPagemap, place); break;
+            case Planting::LinkToCopy: fs::create_symlink(Outside() / "copy", place); break;
         }
         return nullptr;
     }
 
 private:
+    std::string copy;
     TempFolder folder;
     fs::path root;
 };
@@ -173,12 +226,22 @@ public:
         this->options.dataDir = room.Data();
     }
 
+    /// The log's sink points at the case.
+    ~Case() {
+        SetLogSink([](LogLevel, std::string_view) {});
+    }
+
     /// Gives what the game did about it; throws at what is wrong.
     std::string Run();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     std::string Refused(const std::string& line) const;
     void RequireDue(const std::string& outcome) const;
+    void RequireDeviceId() const;
+    void RequireQuickRefusal() const;
+    void NoteRefusal(std::string_view line);
     void PlayOn(Driver& driver);
     std::string Awaited() const;
     void WatchForWrite();
@@ -192,6 +255,12 @@ private:
     std::unique_ptr<platform::Descriptor> writer;
     Tracked watcher;
     int frames = 0;
+    Clock::time_point stepBegun;
+    /// From the start of the step to the game's first word on the planting: a line of the log that names it, or the
+    /// refusal of the start.
+    std::optional<Clock::duration> refusalTook;
+    /// As the game first made it. A restart wipes the settings, and it is not made again until the next start.
+    std::string playerId;
     /// Whether the write awaited has come. The start reads every stored file.
     bool isMet = Awaited().empty();
     bool hasReachedWorkshop = false;
@@ -208,17 +277,23 @@ std::string Case::Run() {
         Require(changed.empty(), "written outside the folder:" + changed);
     };
     if (!Awaited().empty()) WatchForWrite();
+    if (place.name == kDeviceId) ForgetPlayerId(options.dataDir);
     if (!place.isAtWrite) writer = room.Plant(planting, place.name);
 
+    SetLogSink([this](LogLevel, std::string_view line) { NoteRefusal(line); });
     std::optional<Driver> driver;
+    stepBegun = Clock::now();
     try {
         driver.emplace(options);
     } catch (const std::exception& refusal) {
+        NoteRefusal(refusal.what());
         requireOutsideUntouched();
+        RequireQuickRefusal();
         return Refused(refusal.what());
     }
     PlayOn(*driver);
     requireOutsideUntouched();
+    RequireQuickRefusal();
     const bool isSetAside = IsSetAside(options.dataDir);
     Require(!isSetAside || wasToldOfSetAside, "the file was set aside, and the player was not told");
     // A stored file that the game has written is a plain file again: the write took the planting's place.
@@ -231,6 +306,7 @@ std::string Case::Run() {
                                 : isWritten            ? "played on"
                                                        : "played on, never written";
     RequireDue(outcome);
+    if (place.name == kDeviceId) RequireDeviceId();
     return outcome;
 }
 
@@ -247,16 +323,49 @@ void Case::RequireDue(const std::string& outcome) const {
         Require(!isThroughLink, "the copy outside was written through the link");
     } else if (place.name == kSettings) {
         Require(isPlayedOn, "the settings are neither refused nor played on but " + outcome);
+        // Too large to be the game's own, so no first start either.
+        Require(!IsBoundless(planting), "the settings are " + outcome + ", not refused");
     } else if (IsProgress(place.name)) {
         Require(outcome == "set aside", "a table of progress that cannot be read is " + outcome + ", not set aside");
     }
+}
+
+/// The start has no player's id in the settings (see `ForgetPlayerId`), and so makes one from the device's id: that of
+/// the file when it can be read, and otherwise a new one, which takes the file's place when it can.
+void Case::RequireDeviceId() const {
+    Require(!playerId.empty(), "the player has no id");
+    const bool isOld = playerId.starts_with(Trim(room.Copy()));
+    if (planting == Planting::LinkToCopy) {
+        Require(isOld, "the device's id that can be read is not kept");
+        return;
+    }
+    Require(!isOld, "the device's id that cannot be read is kept");
+    const std::optional<std::string> written = Files::Read(options.dataDir / kDeviceId);
+    Require(!written || playerId.starts_with(Trim(*written)), "the player's id is not made of the device's new one");
+}
+
+/// A read that went on to the end would hold the step that reads the file for seconds. The other tables are written
+/// afresh unread, and a draft is not read at all: the start moves or drops what a killed game staged, and a write
+/// takes its place.
+void Case::RequireQuickRefusal() const {
+    if (!IsBoundless(planting)) return;
+    const bool isRead = place.name == kSettings || place.name == kDeviceId || IsProgress(place.name);
+    Require(refusalTook || !isRead, "the game says nothing of the file");
+    const std::chrono::duration<double> took = refusalTook.value_or(Clock::duration());
+    Require(took <= kMostSecondsToRefuse, fmt::format("the file is refused only after {:.2f} s", took.count()));
+}
+
+/// The game's first word on a file that it cannot read is its refusal.
+void Case::NoteRefusal(std::string_view line) {
+    if (!refusalTook && Contains(line, (options.dataDir / place.name).native())) refusalTook = Clock::now() - stepBegun;
 }
 
 /// Without the settings there is no telling whether this is a first start, and guessing could wipe a save: of all the
 /// stored files only they may keep the game from starting, and then with one line that says which file is to blame.
 std::string Case::Refused(const std::string& line) const {
     Require(place.name == kSettings && !IsReadable(planting), "the start is refused: " + line);
-    const bool isClear = !Contains(line, "\n") && !Contains(line, "filesystem error") && Contains(line, place.name);
+    const bool isClear = !Contains(line, "\n") && !Contains(line, "filesystem error") && !Contains(line, "std::") &&
+                         Contains(line, place.name);
     Require(isClear, "the start is refused with no clear line: " + line);
     return "refused";
 }
@@ -267,6 +376,7 @@ void Case::PlayOn(Driver& driver) {
         // restart reloads the scene, the player must hear of.
         isWriteNoticeDue = isWriteNoticeDue || (isWatchingWrites && hasReachedWorkshop);
     });
+    driver.beforeFrame = [this] { stepBegun = Clock::now(); };
     driver.afterFrame = [&] { AfterFrame(driver); };
     bot::Bot bot(driver);
     const auto inReach = [&] {
@@ -295,6 +405,7 @@ void Case::PlayOn(Driver& driver) {
     Require(!isWriteNoticeDue || wasToldOfFailedWrite, "a write failed, and the player was not told");
 
     isWatchingWrites = false;
+    driver.beforeFrame = {};
     driver.afterFrame = {};
     driver.Quit();
     RequireNoFault(driver);
@@ -318,6 +429,7 @@ void Case::WatchForWrite() {
 
 void Case::AfterFrame(Driver& driver) {
     ++frames;
+    if (playerId.empty()) playerId = platform::StoredSettings::GetString(kPlayerIdKey);
     hasReachedWorkshop = hasReachedWorkshop || GameController::gameStart;
     RequireNoFault(driver);
     if (!driver.IsShowing(kTip)) return;
@@ -385,12 +497,6 @@ std::string CopyFor(const Snapshot& started, const Place& place) {
     _exit(code);
 }
 
-std::string ReadWhole(const fs::path& file) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(file).rdbuf();
-    return std::move(bytes).str();
-}
-
 }  // namespace
 
 void PlantLinks(const Options& options, const Request& request) {
@@ -399,7 +505,7 @@ void PlantLinks(const Options& options, const Request& request) {
     std::map<std::string, int> tally;
     int cases = 0;
     for (int place = 0; place < std::ssize(places); ++place) {
-        for (int kind = 0; kind < static_cast<int>(Planting::Count); ++kind) {
+        for (int kind = 0; kind < kPlantings; ++kind) {
             // The next game tries the next cases, so that so many games try each once.
             if ((place + kind + *options.seed) % request.caseStride != 0) continue;
             const auto planting = static_cast<Planting>(kind);
