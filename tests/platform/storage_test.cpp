@@ -21,6 +21,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/shipped_folder.h"
 #include "platform/storage/stored_settings.h"
+#include "support/awaited.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -29,19 +30,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// What a call on another thread gave. Should it wait where it must not, its future could not even be let go, since
-/// that joins the thread, and the test would hang until its time runs out; so the program ends at once, as failed.
-template <class T>
-T Awaited(std::future<T>& answer, std::string_view what) {
-    constexpr std::chrono::seconds kLongestWait(5);
-    if (answer.wait_for(kLongestWait) != std::future_status::ready) {
-        std::fprintf(stderr, "%.*s still waits after %lld seconds.\n", static_cast<int>(what.size()), what.data(),
-                     static_cast<long long>(kLongestWait.count()));
-        std::_Exit(EXIT_FAILURE);
-    }
-    return answer.get();
-}
 
 class Storage : public testing::Test {
 protected:
@@ -190,9 +178,10 @@ TEST_F(Storage, APipeThatTheUserNamesIsReadToItsEndUnlessASignalAsksUsToQuit) {
     auto read =
         std::async(std::launch::async, [&] { return Files::ReadOf(pipe, error, Files::FileKind::PlainOrPipe); });
     // Once the reader has taken the bytes, it waits for the end that the writer's going gives.
-    for (int unread = 2; unread > 0 && ioctl(given->Number(), FIONREAD, &unread) == 0;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(HoldsSoon([&] {
+        int unread = 0;
+        return ioctl(given->Number(), FIONREAD, &unread) != 0 || unread == 0;
+    }));
     given.reset();
     EXPECT_EQ(Awaited(read, "The read of a pipe whose writer has gone"), "{}");
 
