@@ -4,6 +4,7 @@
 
 #include "app/scenes.h"
 #include "common/language.h"
+#include "engine/base/faults.h"
 #include "engine/base/random.h"
 #include "engine/scene/scene.h"
 #include "framework/components.h"
@@ -57,7 +58,7 @@ void GameRun::Step(float seconds) {
     try {
         engine->Step(seconds);
     } catch (const std::exception& error) {
-        Application::Get().Fail(error.what());
+        Application::Get().Fail(Faults::Describe(error));
     }
     services.EndFrame();
 }

@@ -4,6 +4,7 @@
 
 #include "app/game_run.h"
 #include "app/main_loop.h"
+#include "engine/base/faults.h"
 #include "platform/quit_signal.h"
 #include "platform/video/window.h"
 
@@ -29,9 +30,10 @@ int Main(int argc, char** argv) {
         loop.Play();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "fourcandles: %s\n", error.what());
+        const std::string told = Faults::Describe(error);
+        std::fprintf(stderr, "fourcandles: %s\n", told.c_str());
         platform::QuitSignal::Release();
-        if (isPlaying || WasStartedFromMenu()) platform::Window::ShowError(title, error.what());
+        if (isPlaying || WasStartedFromMenu()) platform::Window::ShowError(title, told);
         return EXIT_FAILURE;
     }
 }

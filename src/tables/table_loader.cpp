@@ -106,7 +106,8 @@ void LogLoaded(const TableFile& table) {
 }
 
 StartError OutOfMemory(const TableFile& table) {
-    return {"There is not memory enough to load " + Escaped(table.UserDataRoot()) + ".",
+    // The shipped file of the table may have been read as well as the player's, so the line names the table.
+    return {"There is not memory enough to load the table " + table.userName + ".",
             Tr("内存不足，无法读取存档文件：") + table.userName};
 }
 

@@ -20,7 +20,7 @@ TEST(Strings, OnlyBrokenBytesAndControlCharactersAreEscaped) {
 }
 
 TEST(Strings, ATextOfSpacesOfAnyScriptIsBlank) {
-    for (const std::string blank : {"", " \t \r\n", "\u3000", " \u3000\u00A0\u2003", "\u200B\uFEFF"}) {
+    for (const std::string blank : {"", " \t \r\n", "\u3000", " \u3000\u00A0\u2003", "\u200B\uFEFF", "\u3164\u2800"}) {
         EXPECT_TRUE(IsBlank(blank)) << Escaped(blank);
     }
     for (const std::string shown : {"\u3000魔\u3000", " a ", "\xFF", "\u00B7", "\u3001"}) {

@@ -154,6 +154,32 @@ TEST_F(Storage, AReadStopsAtItsBoundWhateverTheFileSaysOfItsSize) {
     EXPECT_EQ(error, std::errc::file_too_large);
 }
 
+TEST_F(Storage, NoWriteTakesThePlaceOfAFileWithMoreThanAReadTakes) {
+    const Path file = folder.Write("table.json", "old");
+    Tracked listener;
+    int failures = 0;
+    Files::onWriteFailed.Add(listener, [&](const Path&) { ++failures; });
+    LogCapture log;
+    const std::string most(Files::kLargestStoredFile, 'x');
+    EXPECT_FALSE(Files::Replace(file, most + "x"));
+    EXPECT_EQ(Read("table.json"), "old");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(log.Take(), "Cannot write " + file.string() + ": File too large\n");
+    // In a frame's batch too, whose other files are written.
+    services->BeginFrame();
+    Files::BeginBatch();
+    EXPECT_FALSE(Files::Replace(file, most + "x"));
+    EXPECT_TRUE(Files::Replace(folder.Path() / "other.json", "other"));
+    services->EndFrame();
+    EXPECT_EQ(Read("table.json"), "old");
+    EXPECT_EQ(Read("other.json"), "other");
+    EXPECT_EQ(failures, 2);
+    // What a reader of a larger bound takes, and what the game writes, are written.
+    EXPECT_TRUE(Files::Replace(file, most + "x", Files::kLargestStoredFile + 1));
+    EXPECT_TRUE(Files::Replace(file, most));
+    EXPECT_EQ(Files::Read(file), most);
+}
+
 TEST_F(Storage, AFifoThatIsRefusedIsNotEvenOpened) {
     const Path fifo = folder.Path() / "a.json";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

@@ -164,7 +164,8 @@ TEST_F(Loading, WhatIsNoPlainFileOrTooLargeInATablesPlaceIsSetAsideWithItsReason
     // The player's own table, and one that the language check reads before any is loaded.
     const TableFile* const linked[] = {&Tables::ConfigPlayerInfoMgr, &Tables::ConfigMonsterLockerMgr};
     const std::string notPlain = "it is a device, a FIFO or a socket, not a file";
-    const std::string tooLarge = "it is larger than the 4 MB that a table may have";
+    const std::string tooLarge =
+        fmt::format("it is larger than the {} MB that a table may have", Files::kLargestStoredFile >> 20);
     // A device reads without end, and a FIFO with a writer that never writes would hold the read for good.
     std::vector<std::unique_ptr<platform::Descriptor>> writers;
     const std::pair<std::function<void(const std::string&)>, std::string> standIns[] = {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/driver.h"
+#include "engine/base/faults.h"
 #include "engine/base/strings.h"
 
 namespace fc {
@@ -144,7 +145,7 @@ std::string Answer(Driver& driver, std::string_view line) {
     try {
         answer = Run(driver, line);
     } catch (const std::exception& error) {
-        answer = {{"ok", false}, {"error", error.what()}};
+        answer = {{"ok", false}, {"error", Faults::Describe(error)}};
     }
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

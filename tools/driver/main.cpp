@@ -4,6 +4,7 @@
 
 #include "driver/commands.h"
 #include "driver/driver.h"
+#include "engine/base/faults.h"
 #include "platform/quit_signal.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         if (!driver.Failure().empty()) throw std::runtime_error(driver.Failure());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << "fourcandles-drive: " << error.what() << '\n';
+        std::cerr << "fourcandles-drive: " << fc::Faults::Describe(error) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -21,9 +21,13 @@ public:
         try {
             callback();
         } catch (const std::exception& error) {
-            Report(error.what());
+            Report(Describe(error));
         }
     }
+
+    /// What an exception says, in the game's words where the library's would mean nothing to a player: memory that
+    /// ran out says so. Where it is caught last, this is all that is told of it.
+    static std::string Describe(const std::exception& error);
 };
 
 }  // namespace fc

@@ -95,10 +95,11 @@ std::string_view Trim(std::string_view text) {
 }
 
 bool IsBlank(std::string_view text) {
-    // The white space of Unicode, and the spaces and joiners of no width, which show as nothing too.
+    // The white space of Unicode, the spaces and joiners of no width, and the fillers of Hangul and the blank of
+    // Braille, which show as nothing too.
     static constexpr std::u32string_view kBlank =
         U"\t\n\v\f\r \u0085\u00A0\u1680\u180E\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A"
-        U"\u200B\u200C\u200D\u2028\u2029\u202F\u205F\u2060\u3000\uFEFF";
+        U"\u200B\u200C\u200D\u2028\u2029\u202F\u205F\u2060\u3000\uFEFF\u115F\u1160\u3164\uFFA0\u2800";
     while (!text.empty()) {
         if (kBlank.find(TakeCharacter(text)) == std::u32string_view::npos) return false;
     }

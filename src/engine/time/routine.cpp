@@ -48,7 +48,7 @@ void StopOnError(RoutineState& routine, Step step) {
         step();
     } catch (const std::exception& error) {
         routine.isStopped = true;
-        Faults::Report(error.what());
+        Faults::Report(Faults::Describe(error));
     }
 }
 

@@ -48,7 +48,7 @@ std::optional<std::string> Task::Failure() const {
         await_resume();
         return std::nullopt;
     } catch (const std::exception& error) {
-        return error.what();
+        return Faults::Describe(error);
     }
 }
 

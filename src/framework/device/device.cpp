@@ -29,7 +29,8 @@ bool SaveScreen(const std::string& file) {
     DisplayList(DisplayList::Purpose::Drawing).Paint(frame);
     screen.Render(frame);
     const std::string png = screen.ReadPixels().Png();
-    return !png.empty() && Files::Replace(file, png);
+    // A picture to be shared, which the game never reads again.
+    return !png.empty() && Files::Replace(file, png, Files::kLargestAsset);
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ void Device::Share::ShareImage(Sprite picture) {
     const auto png = picture ? Resources::TryText(picture.Data()->file) : std::nullopt;
     if (!png) return LogError("There is no picture to share.");
     const std::string path = WritablePath("ShareImage.png");
-    if (Files::Replace(path, *png)) Activity().Call("ShareImage", {"", path});
+    if (Files::Replace(path, *png, Files::kLargestAsset)) Activity().Call("ShareImage", {"", path});
 }
 
 void Device::Share::ShareScreenCapture(const std::string& body, const std::string&, const std::string&) {

@@ -114,7 +114,13 @@ void SaveComponent::CheckSize(std::string_view payload) {
 }
 
 void SaveComponent::Write(const std::string& fileName, std::string_view bytes) const {
-    if (!Files::Replace(dirPath + fileName, bytes)) throw std::runtime_error("Cannot write " + dirPath + fileName);
+    // What could not be read again must not take the place of what can.
+    if (bytes.size() > kLargestBinaryFile) {
+        throw std::runtime_error(fmt::format("The save {} is too large.", Escaped(dirPath + fileName)));
+    }
+    if (!Files::Replace(dirPath + fileName, bytes, kLargestBinaryFile)) {
+        throw std::runtime_error("Cannot write " + dirPath + fileName);
+    }
 }
 
 std::optional<std::string> SaveComponent::Read(const std::string& fileName) const {
@@ -136,11 +142,7 @@ void SaveComponent::WritePayload(const std::string& fileName, std::string_view b
 }
 
 std::optional<SaveComponent::Payload> SaveComponent::ReadPayload(const std::string& fileName) const {
-    std::error_code hasNoSize;
-    const uintmax_t size = std::filesystem::file_size(dirPath + fileName, hasNoSize);
-    if (!hasNoSize && size > kLargestBinaryFile) {
-        throw std::runtime_error(fmt::format("The save {} is too large.", Escaped(dirPath + fileName)));
-    }
+    // The read refuses a file larger than the largest that a save writes.
     const std::optional<std::string> file = Read(fileName);
     if (!file) return std::nullopt;
 

@@ -331,7 +331,8 @@ std::error_code Files::WriteNow(const Path& file, std::string_view bytes) {
     return error;
 }
 
-bool Files::Replace(const Path& file, std::string_view bytes) {
+bool Files::Replace(const Path& file, std::string_view bytes, size_t largest) {
+    if (bytes.size() > largest) return WentWell(file, std::make_error_code(std::errc::file_too_large));
     const bool joinsBatch = (isBatching || !batch.empty()) && file.parent_path() == writable;
     if (!joinsBatch) return WriteAndRename(file, bytes);
     batch[file] = bytes;

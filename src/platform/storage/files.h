@@ -29,9 +29,11 @@ public:
     /// waits on its writer. A pipe that the user names for one reading, as a shell's `<(...)` gives, will do.
     enum class FileKind { Plain, PlainOrPipe };
 
-    /// The most that a read of a stored file takes in. A save may come from anyone, and the game's own files stay far
-    /// below it: the largest that twenty years of play write is some 80 KB. A file past it cannot be read.
-    static constexpr size_t kLargestStoredFile = size_t{4} << 20;
+    /// The most that a read of a stored file takes in, and that a write puts in one. A save may come from anyone, and
+    /// the game's own files stay far below it: the largest that twenty years of play write is some 80 KB, and the
+    /// longest journal and list of battles that the game keeps take a few hundred. A file past it cannot be read, and
+    /// holds so little memory for so short a time that a start stays within some tens of MB of a normal one.
+    static constexpr size_t kLargestStoredFile = size_t{2} << 20;
     /// The most that a read of a picture or a sound takes in. The shipped folder may be one that the command line
     /// names, so its files can come from anyone too. The largest shipped file is a piece of music of 2 MB, and no
     /// picture reaches 1 MB. This leaves room for an hour of music, and still keeps what one file can make the game
@@ -62,7 +64,9 @@ public:
     /// Missing folders are made. A failure keeps the old file, raises `onWriteFailed` and gives false. The log says
     /// once that a file cannot be written, however often it fails, and once more when it is written again. A link at
     /// the file's name or at a temporary one is replaced, never written through.
-    static bool Replace(const Path& file, std::string_view bytes);
+    /// More than `largest` bytes are not written, as on a full disk, since what could not be read again must not take
+    /// the place of what can.
+    static bool Replace(const Path& file, std::string_view bytes, size_t largest = kLargestStoredFile);
     /// Writes as `Replace` does, but at once, into a folder that must be there, and with no word in the log nor
     /// `onWriteFailed`: the error is the caller's to tell. The temporary file has a name that nothing had, so the file
     /// may be one of any folder, whose other names it leaves as they are.

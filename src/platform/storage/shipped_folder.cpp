@@ -5,7 +5,9 @@
 namespace fc::platform {
 
 std::optional<std::string> ShippedFolder::Read(std::string_view path) const {
-    return Files::Read(Files::ShippedFolder() / path);
+    // Scenes, dictionaries and the lists of pictures, which are larger than any stored file.
+    std::error_code ignored;
+    return Files::ReadOf(Files::ShippedFolder() / path, ignored, Files::FileKind::Plain, Files::kLargestAsset);
 }
 
 /// The folder may be one that the command line names, so what cannot be examined in it, such as a link that loops, is
