@@ -12,8 +12,8 @@
 
 #include "engine/base/faults.h"
 #include "platform/services.h"
-#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
+#include "support/awaited.h"
 #include "support/environment_variable.h"
 #include "support/temp_folder.h"
 
@@ -21,6 +21,20 @@ namespace fc::platform {
 namespace {
 
 constexpr uint32_t kRate = 44100;
+
+std::string BytesOf(auto number) { return std::string(reinterpret_cast<char*>(&number), sizeof number); }
+
+/// A WAV file of 16-bit samples.
+std::string Wav(uint32_t rate, uint16_t channels, const std::string& samples) {
+    constexpr uint16_t kPcm = 1;
+    constexpr uint16_t kBytesASample = 2;
+    const uint16_t frameBytes = kBytesASample * channels;
+    const std::string format = BytesOf(kPcm) + BytesOf(channels) + BytesOf(rate) + BytesOf(rate * frameBytes) +
+                               BytesOf(frameBytes) + BytesOf(uint16_t{8 * kBytesASample});
+    const std::string body = "WAVEfmt " + BytesOf(static_cast<uint32_t>(format.size())) + format + "data" +
+                             BytesOf(static_cast<uint32_t>(samples.size())) + samples;
+    return "RIFF" + BytesOf(static_cast<uint32_t>(body.size())) + body;
+}
 
 /// SDL's disk driver writes the mix to a file. The clips are flat levels, so its last sample tells what is playing.
 class MixerTest : public testing::Test {
@@ -34,14 +48,11 @@ protected:
 
     /// A second of that level, which claims to last `seconds`.
     AudioClipData Clip(int16_t level, float seconds) const {
-        const auto bytes = [](auto number) { return std::string(reinterpret_cast<char*>(&number), sizeof number); };
+        constexpr uint16_t kStereo = 2;
         std::string samples;
-        for (uint32_t i = 0; i < 2 * kRate; ++i) samples += bytes(level);
-        const std::string format = bytes(uint16_t{1}) + bytes(uint16_t{2}) + bytes(kRate) + bytes(4 * kRate) +
-                                   bytes(uint16_t{4}) + bytes(uint16_t{16});
-        const std::string body = "WAVEfmt " + bytes(uint32_t{16}) + format + "data" + bytes(4 * kRate) + samples;
+        for (uint32_t i = 0; i < kStereo * kRate; ++i) samples += BytesOf(level);
         const std::string file = std::to_string(level) + ".wav";
-        folder.Write(file, "RIFF" + bytes(static_cast<uint32_t>(body.size())) + body);
+        folder.Write(file, Wav(kRate, kStereo, samples));
         return {file, file, seconds};
     }
 
@@ -124,17 +135,20 @@ TEST_F(MixerTest, ASoundThatIsNoPlainFileOfABoundedSizeIsAFaultThatSaysWhyAtOnce
             faults.push_back(testing::StartsWith("Cannot read the sound " + file + ": " + cases[i].second));
         }
     }
-    // On a thread of its own, so that a read that waits fails in seconds; writers that come and go then let the
-    // readers of a FIFO go.
+    // An effect is decoded whole, and how long it is the game learns from the same folder. A small file can hold
+    // enough silence to fill the memory once decoded; music streams, so it may last as long as it likes.
+    constexpr uint32_t kLowRate = 1000;
+    constexpr uint16_t kMono = 1;
+    constexpr uint32_t kSeconds = 600;
+    folder.Write("long.wav", Wav(kLowRate, kMono, std::string(sizeof(int16_t) * kLowRate * kSeconds, '\0')));
+    clips.push_back({"long.wav", "long.wav", 1});
+    faults.push_back("Cannot read the sound long.wav: it lasts 600 s, longer than the 10 s that an effect may");
+    clips.push_back({"long.wav", "long.wav", 60});
+    // On a thread of its own, so that a read that waits fails in seconds.
     auto plays = std::async(std::launch::async, [&] {
         for (const AudioClipData& clip : clips) mixer->Play(clip, 1, false);
     });
-    if (plays.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        ADD_FAILURE() << "a read waits";
-        while (plays.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-            for (const AudioClipData& clip : clips) Descriptor(folder.Path() / clip.file, O_WRONLY | O_NONBLOCK);
-        }
-    }
+    Awaited(plays, "The reads of the sounds");
     EXPECT_THAT(Faults::All(), testing::ElementsAreArray(faults));
 }
 

@@ -1,20 +1,25 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <future>
+#include <stdexcept>
 
 #include "engine/base/faults.h"
 #include "engine/text/glyph.h"
 #include "engine/text/typeface.h"
 #include "platform/sdl.h"
 #include "platform/services.h"
-#include "platform/storage/descriptor.h"
 #include "platform/storage/files.h"
 #include "platform/video/offscreen.h"
 #include "platform/video/redraw_rule.h"
 #include "platform/video/texture_store.h"
+#include "support/awaited.h"
 #include "support/environment_variable.h"
 #include "support/temp_folder.h"
 
@@ -70,32 +75,65 @@ TEST(Bitmap, OnlyAPlainFileOfABoundedSizeIsReadAndAnyOtherIsRefusedAtOnce) {
          },
          "File too large"},
         {holding(PngThatClaims({60000, 60000})),
-         "it is 60000 x 60000 pixels, larger than the 8190 x 8190 that can be drawn"},
-        {holding(PngThatClaims({largest.x + 1, 1})), "it is 8191 x 1 pixels"},
+         "it is 60000 x 60000 pixels, larger than the 4094 x 4094 that a picture may be"},
+        {holding(PngThatClaims({largest.x + 1, 1})), "it is 4095 x 1 pixels"},
+        {holding(PngThatClaims({1, largest.y + 1})), "it is 1 x 4095 pixels"},
         {holding(PngThatClaims({largest.x, 1})), "it is a damaged PNG", {largest.x, 1}},
         {holding("no picture"), "it is no PNG that can be read"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Path file = folder.Path() / (std::to_string(i) + ".png");
         cases[i].plant(file);
-        // On a thread of its own, so that a read that waits fails in seconds; writers that come and go then let the
-        // readers of a FIFO go.
+        // On a thread of its own, so that a read that waits fails in seconds.
         auto read = std::async(std::launch::async, [&] {
             std::string why;
             const bool isRead = !Bitmap::Load(file, 0, why).IsEmpty();
             return std::tuple(isRead, why, Bitmap::HeaderOf(file).size);
         });
-        if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-            ADD_FAILURE() << "the read of " << cases[i].why << " waits";
-            while (read.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-                Descriptor(file, O_WRONLY | O_NONBLOCK);
-            }
-        }
-        const auto [isRead, why, header] = read.get();
+        const auto [isRead, why, header] = Awaited(read, "The read of " + file.string());
         EXPECT_FALSE(isRead) << cases[i].why;
         EXPECT_THAT(why, testing::StartsWith(cases[i].why));
         EXPECT_EQ(header, cases[i].header) << cases[i].why;
     }
+}
+
+/// Leaves the process only that much more address space than it holds.
+void BoundAddressSpace(rlim_t room) {
+    constexpr rlim_t kUnit = 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with("VmSize:")) continue;
+        rlimit bound{};
+        getrlimit(RLIMIT_AS, &bound);
+        bound.rlim_cur = std::stoull(line.substr(line.find(':') + 1)) * kUnit + room;
+        setrlimit(RLIMIT_AS, &bound);
+        return;
+    }
+    throw std::runtime_error("The process does not say how much address space it holds");
+}
+
+TEST(Bitmap, APictureThatMemoryCannotHoldIsRefusedInWordsThatGiveItsSize) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer holds address space of its own, and ends the program when it finds no more.";
+#endif
+    // Room for the file and what reading it takes, but not for its pixels.
+    constexpr rlim_t kRoom = rlim_t{16} << 20;
+    const TempFolder folder;
+    const Path file = folder.Path() / "large.png";
+    std::ofstream(file, std::ios::binary) << PngThatClaims(Bitmap::kLargestPicture);
+    const auto readWithLittleRoom = [&] {
+        BoundAddressSpace(kRoom);
+        std::string why;
+        const bool isRead = !Bitmap::Load(file, 0, why).IsEmpty();
+        std::fprintf(stderr, "%s\n", isRead ? "It was read." : why.c_str());
+        std::_Exit(isRead ? EXIT_FAILURE : EXIT_SUCCESS);
+    };
+    // Memory that the tests before freed may still be held, and would take the pixels. A program of its own holds none.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(readWithLittleRoom(), testing::ExitedWithCode(EXIT_SUCCESS),
+                "there is not memory enough for its 4094 x 4094 pixels");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(Viewport, FillsPhoneAndTabletShapesAndBarsTheRest) {

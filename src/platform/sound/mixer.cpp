@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -26,6 +28,10 @@ constexpr int kForever = -1;
 constexpr int kFreesSource = 1;
 /// Anything longer is music: decoding it whole would stall a frame.
 constexpr float kLongestEffectSeconds = 8;
+/// What an effect's file may truly last. The length that the game is told comes from the same folder as the file, and
+/// a file of some kilobytes can hold hours of silence, which decoded whole would fill the memory. A little more than
+/// the longest effect, so that one whose length was rounded down is still played.
+constexpr double kLongestEffectFileSeconds = 10;
 /// Decoded effects are kept up to this size. One that went is decoded again at its next play, in well under a
 /// millisecond.
 constexpr size_t kEffectBudgetBytes = size_t{2} << 20;
@@ -45,9 +51,16 @@ void ReportUnreadable(const AudioClipData& clip, std::string_view why) {
 /// why.
 std::unique_ptr<const std::string> ReadClip(const AudioClipData& clip) {
     std::error_code error;
-    auto bytes = Files::ReadOf(Files::ShippedFolder() / clip.file, error, Files::FileKind::Plain, Files::kLargestAsset);
-    if (!bytes) ReportUnreadable(clip, error.message());
-    return bytes ? std::make_unique<const std::string>(std::move(*bytes)) : nullptr;
+    try {
+        auto bytes =
+            Files::ReadOf(Files::ShippedFolder() / clip.file, error, Files::FileKind::Plain, Files::kLargestAsset);
+        if (!bytes) ReportUnreadable(clip, error.message());
+        return bytes ? std::make_unique<const std::string>(std::move(*bytes)) : nullptr;
+    } catch (const std::bad_alloc&) {
+        // A file within the bound can still be too much for a machine that is short of memory.
+        ReportUnreadable(clip, "there is not memory enough for its bytes");
+        return nullptr;
+    }
 }
 
 /// The decoders read from memory; the bytes must outlive what is decoded from them.
@@ -64,6 +77,27 @@ Mix_MusicType KindOf(const AudioClipData& clip) {
 
 void ReportUndecodable(const AudioClipData& clip) {
     ReportUnreadable(clip, fmt::format("it is no sound that can be played ({})", Mix_GetError()));
+}
+
+/// Whether the sound is short enough to be decoded whole; when not, the fault says why. Its length is asked of the file
+/// opened as music is, which reads little more than its headers.
+bool IsShortEnoughForAnEffect(const AudioClipData& clip, const std::string& bytes) {
+    const std::unique_ptr<Mix_Music, MixDeleter> music(Mix_LoadMUSType_RW(MemoryOf(bytes), KindOf(clip), kFreesSource));
+    if (!music) {
+        ReportUndecodable(clip);
+        return false;
+    }
+    const double seconds = Mix_MusicDuration(music.get());
+    if (seconds < 0) {
+        ReportUnreadable(clip, fmt::format("its length cannot be learned ({})", Mix_GetError()));
+        return false;
+    }
+    if (seconds <= kLongestEffectFileSeconds) return true;
+    // To a tenth of a second, which is as close as a player cares, and with no zeros after the point.
+    constexpr double kTenths = 10;
+    ReportUnreadable(clip, fmt::format("it lasts {} s, longer than the {} s that an effect may",
+                                       std::round(seconds * kTenths) / kTenths, kLongestEffectFileSeconds));
+    return false;
 }
 
 class Mixer : public SoundOutput {
@@ -120,7 +154,7 @@ private:
         Effect& effect = effects[clip.file];
         if (!effect.chunk) {
             const auto bytes = ReadClip(clip);
-            if (!bytes) return;
+            if (!bytes || !IsShortEnoughForAnEffect(clip, *bytes)) return;
             // An effect is decoded whole, so its bytes may go at once.
             effect.chunk.reset(Mix_LoadWAV_RW(MemoryOf(*bytes), kFreesSource));
             if (!effect.chunk) return ReportUndecodable(clip);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <png.h>
 
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -53,7 +54,7 @@ bool BeginRead(png_image& image, const std::string& bytes, std::string& why) {
     const PixelSize largest = Bitmap::kLargestPicture;
     if (std::cmp_less_equal(image.width, largest.x) && std::cmp_less_equal(image.height, largest.y)) return true;
     png_image_free(&image);
-    why = fmt::format("it is {} x {} pixels, larger than the {} x {} that can be drawn", image.width, image.height,
+    why = fmt::format("it is {} x {} pixels, larger than the {} x {} that a picture may be", image.width, image.height,
                       largest.x, largest.y);
     return false;
 }
@@ -61,9 +62,14 @@ bool BeginRead(png_image& image, const std::string& bytes, std::string& why) {
 /// The file's bytes, when it is a plain file of a size that a picture may have.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file, std::string& why) {
     std::error_code error;
-    std::optional<std::string> bytes = Files::ReadOf(file, error, Files::FileKind::Plain, Files::kLargestAsset);
-    if (!bytes) why = error.message();
-    return bytes;
+    try {
+        std::optional<std::string> bytes = Files::ReadOf(file, error, Files::FileKind::Plain, Files::kLargestAsset);
+        if (!bytes) why = error.message();
+        return bytes;
+    } catch (const std::bad_alloc&) {
+        why = "there is not memory enough for its bytes";
+        return std::nullopt;
+    }
 }
 
 Bitmap ReadPng(const std::filesystem::path& file, std::string& why) {
@@ -71,9 +77,15 @@ Bitmap ReadPng(const std::filesystem::path& file, std::string& why) {
     png_image image;
     if (!bytes || !BeginRead(image, *bytes, why)) return {};
     image.format = PNG_FORMAT_BGRA;
-    Bitmap bitmap(PixelSize(image.width, image.height));
-    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
-    why = fmt::format("it is a damaged PNG ({})", image.message);
+    const PixelSize size(image.width, image.height);
+    try {
+        Bitmap bitmap(size);
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
+        why = fmt::format("it is a damaged PNG ({})", image.message);
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        why = NoMemoryFor(size);
+    }
     return {};
 }
 
@@ -95,7 +107,13 @@ Bitmap Bitmap::Load(const std::filesystem::path& file, int halvings, std::string
         halvings > 0 ? ReadPng(std::filesystem::path(file).replace_extension(".half.png"), ignored) : Bitmap();
     int done = bitmap.IsEmpty() ? 0 : 1;
     if (bitmap.IsEmpty()) bitmap = ReadPng(file, why);
-    for (; done < halvings; ++done) bitmap = bitmap.Halved();
+    const PixelSize read = bitmap.size;
+    try {
+        for (; done < halvings; ++done) bitmap = bitmap.Halved();
+    } catch (const std::bad_alloc&) {
+        why = NoMemoryFor(read);
+        return {};
+    }
     return bitmap;
 }
 
@@ -212,6 +230,14 @@ Rect Bitmap::EvenPart(uint8_t opacity) const {
         best = {{left + (left > 0), bottom}, {right - (right < size.x), size.y - bottom}};
     }
     return {best.min / Vec2(size), best.max / Vec2(size)};
+}
+
+std::string CannotReadPicture(std::string_view file, std::string_view why) {
+    return fmt::format("Cannot read the picture {}: {}", Escaped(file), why);
+}
+
+std::string NoMemoryFor(PixelSize size) {
+    return fmt::format("there is not memory enough for its {} x {} pixels", size.x, size.y);
 }
 
 }  // namespace fc::platform

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/video/viewport.h"
@@ -30,16 +31,19 @@ struct Bitmap {
 
     static constexpr uint8_t kClear = 0;
     static constexpr uint8_t kOpaque = 255;
-    /// The largest picture that is read. Graphics devices of the last decade take textures of 8192 pixels a side at
-    /// the least, and the texture of a picture has a margin of one pixel all round. The largest shipped picture is
-    /// 2400 pixels tall. A file that claims more would have its pixels allocated before a byte of them is read.
-    static constexpr PixelSize kLargestPicture{8192 - 2, 8192 - 2};
+    /// The largest picture that is read. A picture's pixels are allocated before a byte of them is read, and up to
+    /// four pictures are read at once, so a few small files that claim the most could otherwise make the game ask for
+    /// gigabytes; at this bound a picture takes 64 MB. With the margin of one pixel all round, its texture is 4096
+    /// pixels a side, which graphics devices have taken for well over a decade. The largest shipped picture is 1440 x
+    /// 2400, and a 4K portrait backdrop of 2160 x 3840 still fits.
+    static constexpr PixelSize kLargestPicture{4096 - 2, 4096 - 2};
 
     Bitmap() = default;
     explicit Bitmap(PixelSize size) : size(size), pixels(size.x * size.y) {}
 
     /// Reads a PNG at 1 / 2^halvings of its size; empty when that fails, and then `why` says why. Only a plain file of
-    /// at most `Files::kLargestAsset` bytes and `kLargestPicture` pixels is read. Safe to call from any thread.
+    /// at most `Files::kLargestAsset` bytes and `kLargestPicture` pixels is read, and one for which there is not memory
+    /// enough is not read either. Safe to call from any thread.
     static Bitmap Load(const std::filesystem::path& file, int halvings, std::string& why);
     static Bitmap Load(const std::filesystem::path& file, int halvings = 0);
     /// The size is zero when that fails, for the same reasons as `Load`.
@@ -71,5 +75,11 @@ struct Bitmap {
     /// In rows from the top.
     std::vector<Pixel> pixels;
 };
+
+/// "Cannot read the picture FILE: why", with the name escaped, since it may hold any bytes.
+std::string CannotReadPicture(std::string_view file, std::string_view why);
+/// Why a picture of that size is not read, when memory ran out on the way. A file within the bounds can still be too
+/// much for a machine that is short of memory; the game then goes on without it, as without any that cannot be read.
+std::string NoMemoryFor(PixelSize size);
 
 }  // namespace fc::platform

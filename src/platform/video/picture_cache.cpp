@@ -1,13 +1,12 @@
 #include "platform/video/picture_cache.h"
 
-#include <fmt/core.h>
 #include <malloc.h>
 
 #include <atomic>
 #include <future>
+#include <new>
 #include <thread>
 
-#include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/text/glyph.h"
 #include "platform/storage/files.h"
@@ -136,15 +135,20 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
     });
 
     std::vector<Bitmap> padded(missing.size());
+    std::vector<std::string> whyUnreadable(missing.size());
     InParallel(missing.size(), [&](size_t i) {
         const Decoded& pixels = decoded.at(missing[i].first);
-        if (pixels.bitmap.IsEmpty()) return;
-        Bitmap reduced;
-        const Bitmap* bitmap = &pixels.bitmap;
-        for (int done = pixels.halvings; done < missing[i].second; ++done) bitmap = &(reduced = bitmap->Halved());
-        pictures.at(missing[i]).shape = {bitmap->InkedPart(), bitmap->EvenPart(Bitmap::kOpaque),
-                                         bitmap->EvenPart(Bitmap::kClear)};
-        padded[i] = bitmap->Padded();
+        if (pixels.bitmap.IsEmpty()) return void(whyUnreadable[i] = pixels.whyUnreadable);
+        try {
+            Bitmap reduced;
+            const Bitmap* bitmap = &pixels.bitmap;
+            for (int done = pixels.halvings; done < missing[i].second; ++done) bitmap = &(reduced = bitmap->Halved());
+            pictures.at(missing[i]).shape = {bitmap->InkedPart(), bitmap->EvenPart(Bitmap::kOpaque),
+                                             bitmap->EvenPart(Bitmap::kClear)};
+            padded[i] = bitmap->Padded();
+        } catch (const std::bad_alloc&) {
+            whyUnreadable[i] = NoMemoryFor(pixels.bitmap.size);
+        }
     });
 
     for (size_t i = 0; i < missing.size(); ++i) {
@@ -152,8 +156,7 @@ void PictureCache::Load(const std::vector<Key>& missing, float screenScale) {
         picture.isUnreadable = padded[i].IsEmpty();
         if (picture.isUnreadable) {
             picture.shape = {};
-            Faults::Report(fmt::format("Cannot read the picture {}: {}", Escaped(missing[i].first->file),
-                                       decoded.at(missing[i].first).whyUnreadable));
+            Faults::Report(CannotReadPicture(missing[i].first->file, whyUnreadable[i]));
         } else {
             picture.slot = store.Add(padded[i]);
         }

@@ -115,7 +115,7 @@ void Window::SetIcon() {
     std::string why;
     Bitmap icon = Bitmap::Load(Files::ShippedFolder() / kIconFile, 0, why);
     // A window works as well without its icon.
-    if (icon.IsEmpty()) return LogWarning("Cannot read the picture {}: {}", kIconFile, why);
+    if (icon.IsEmpty()) return LogWarning("{}", CannotReadPicture(kIconFile, why));
     while (icon.size.x > kLargestIcon) icon = icon.Halved();
     const Owned<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 0,
                                                                         icon.Pitch(), SDL_PIXELFORMAT_BGRA32));
