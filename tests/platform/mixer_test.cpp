@@ -1,5 +1,6 @@
 #include "platform/sound/mixer.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -147,6 +148,8 @@ TEST_F(MixerTest, ASoundThatIsNoPlainFileOfABoundedSizeIsAFaultThatSaysWhyAtOnce
     // On a thread of its own, so that a read that waits fails in seconds.
     auto plays = std::async(std::launch::async, [&] {
         for (const AudioClipData& clip : clips) mixer->Play(clip, 1, false);
+        // The library keeps the last error of each thread, and lets it go with the thread only when asked.
+        SDL_TLSCleanup();
     });
     Awaited(plays, "The reads of the sounds");
     EXPECT_THAT(Faults::All(), testing::ElementsAreArray(faults));
