@@ -104,6 +104,15 @@ TEST_F(TimeTest, ExceptionEndsOnlyItsCallback) {
     EXPECT_THAT(TakeFaults(), ElementsAre("listener failed", "routine failed", "timer failed", "tween failed"));
 }
 
+TEST_F(TimeTest, MemoryThatRanOutIsToldInTheGamesWordsAndAnyOtherFailureInItsOwn) {
+    Faults::Contain([] { throw std::bad_alloc(); });
+    // What a vector that cannot grow throws.
+    Faults::Contain([] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); });
+    Faults::Contain([] { throw std::runtime_error("Cannot read the picture a.png: Not a plain file"); });
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre("There is not memory enough to go on.", "Cannot read the picture a.png: Not a plain file"));
+}
+
 TEST_F(TimeTest, TweenTakesItsStartAfterTheDelayAndYoyosBack) {
     const Tween tween = owner.Animate().LocalMoveX(object, 10, 1).SetRelative().SetDelay(1).SetEase(Ease::Linear);
     tween.SetLoops(2, Loop::Yoyo).OnComplete([this] { diary += "done"; });

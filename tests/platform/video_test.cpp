@@ -126,6 +126,9 @@ TEST(Bitmap, APictureThatMemoryCannotHoldIsRefusedInWordsThatGiveItsSize) {
         std::string why;
         const bool isRead = !Bitmap::Load(file, 0, why).IsEmpty();
         std::fprintf(stderr, "%s\n", isRead ? "It was read." : why.c_str());
+        // The program of its own ran the test from its start, and so made a folder that its quick end would leave.
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.Path(), ignored);
         std::_Exit(isRead ? EXIT_FAILURE : EXIT_SUCCESS);
     };
     // Memory that the tests before freed may still be held, and would take the pixels. A program of its own holds none.

@@ -8,6 +8,7 @@
 
 #include "app/game_run.h"
 #include "driver/reach.h"
+#include "engine/base/faults.h"
 #include "engine/graphics/canvas.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
@@ -286,7 +287,7 @@ void Driver::Restart() {
         Start();
     } catch (const std::exception& error) {
         // A start refused here ends the program as one refused at its opening does.
-        failure = error.what();
+        failure = Faults::Describe(error);
         throw;
     }
 }

@@ -104,7 +104,7 @@ bool SaveComponent::Attempt(const Action& action) {
         action();
         return true;
     } catch (const std::exception& error) {
-        LogError("{}", error.what());
+        LogError("{}", Faults::Describe(error));
         return false;
     }
 }
@@ -114,10 +114,7 @@ void SaveComponent::CheckSize(std::string_view payload) {
 }
 
 void SaveComponent::Write(const std::string& fileName, std::string_view bytes) const {
-    // What could not be read again must not take the place of what can.
-    if (bytes.size() > kLargestBinaryFile) {
-        throw std::runtime_error(fmt::format("The save {} is too large.", Escaped(dirPath + fileName)));
-    }
+    // A save larger than a read takes is refused as a failed write, since it could not be read again.
     if (!Files::Replace(dirPath + fileName, bytes, kLargestBinaryFile)) {
         throw std::runtime_error("Cannot write " + dirPath + fileName);
     }

@@ -31,11 +31,13 @@ public:
 
     /// The most that a read of a stored file takes in, and that a write puts in one. A save may come from anyone, and
     /// the game's own files stay far below it: the largest that twenty years of play write is some 80 KB, and the
-    /// longest journal and list of battles that the game keeps take a few hundred. A file past it cannot be read, and
-    /// holds so little memory for so short a time that a start stays within some tens of MB of a normal one.
+    /// longest journal and list of battles that the game keeps take a few hundred KB. A file past it cannot be read,
+    /// and a read within it holds so little memory for so short a time that a start stays within some tens of MB of a
+    /// normal one.
     static constexpr size_t kLargestStoredFile = size_t{2} << 20;
-    /// The most that a read of a picture or a sound takes in. The shipped folder may be one that the command line
-    /// names, so its files can come from anyone too. The largest shipped file is a piece of music of 2 MB, and no
+    /// The most that a read of a file of the shipped folder takes in, a picture, a sound, a scene or a dictionary, and
+    /// that a picture to be shared may have. The shipped folder may be one that the command line names, so its files
+    /// can come from anyone too. The largest shipped file is a piece of music of 2 MB, and no
     /// picture reaches 1 MB. This leaves room for an hour of music, and still keeps what one file can make the game
     /// hold well within a phone's memory.
     static constexpr size_t kLargestAsset = size_t{64} << 20;

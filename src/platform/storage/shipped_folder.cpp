@@ -5,7 +5,8 @@
 namespace fc::platform {
 
 std::optional<std::string> ShippedFolder::Read(std::string_view path) const {
-    // Scenes, dictionaries and the lists of pictures, which are larger than any stored file.
+    // Scenes, dictionaries and the lists of pictures come from the folder that the command line may name, and are held
+    // to the bound of its pictures and sounds.
     std::error_code ignored;
     return Files::ReadOf(Files::ShippedFolder() / path, ignored, Files::FileKind::Plain, Files::kLargestAsset);
 }
