@@ -206,7 +206,13 @@ public:
                 Require(isMade, "no sparse file: " + platform::LastError().message());
                 break;
             }
-            case Planting::LinkToPagemap: fs::create_symlink(kPagemap, place); break;
+            case Planting::LinkToPagemap: {
+                // Without it the link would lead nowhere, and the case would fail for a reason that is not the game's.
+                std::error_code unknown;
+                Require(fs::exists(kPagemap, unknown), fmt::format("this system has no {}", kPagemap));
+                fs::create_symlink(kPagemap, place);
+                break;
+            }
             case Planting::LinkToCopy: fs::create_symlink(Outside() / "copy", place); break;
         }
         return nullptr;
@@ -357,7 +363,9 @@ void Case::RequireQuickRefusal() const {
 
 /// The game's first word on a file that it cannot read is its refusal.
 void Case::NoteRefusal(std::string_view line) {
-    if (!refusalTook && Contains(line, (options.dataDir / place.name).native())) refusalTook = Clock::now() - stepBegun;
+    // The game shows a path escaped, which a folder's odd name would change.
+    const std::string file = Escaped((options.dataDir / place.name).native());
+    if (!refusalTook && Contains(line, file)) refusalTook = Clock::now() - stepBegun;
 }
 
 /// Without the settings there is no telling whether this is a first start, and guessing could wipe a save: of all the
